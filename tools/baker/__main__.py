@@ -10,6 +10,7 @@ from recipes import BakeError, bake
 # Each kind of asset is a module or package with a function `recipes(assets: Path) -> Iterable[Recipe]`.
 KINDS = [
     "pictures",
+    "emitters",
     "tables",
 ]
 

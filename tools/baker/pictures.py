@@ -90,7 +90,7 @@ def _bake_picture(tray: Path, picture: Picture) -> None:
     except BakeError as error:
         raise BakeError(f'"{picture.name}": {error}') from error
     if picture.indexed:
-        image = image.quantize(method=Image.Quantize.FASTOCTREE)
+        image = image.quantize(method=Image.Quantize.LIBIMAGEQUANT)
     elif image.getchannel("A").getextrema() == (255, 255):
         image = image.convert("RGB")
     image.save(tray / picture.name)
