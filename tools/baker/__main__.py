@@ -11,6 +11,7 @@ from recipes import BakeError, bake
 KINDS = [
     "pictures",
     "emitters",
+    "cast",
     "tables",
 ]
 

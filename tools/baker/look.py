@@ -9,6 +9,7 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
+from cast.puppet import Puppet
 from recipes import baked_from
 
 BAKER = Path(__file__).resolve().parent
@@ -71,6 +72,31 @@ def mock_frame(arguments: argparse.Namespace) -> Image.Image:
     return frame
 
 
+def strip(arguments: argparse.Namespace) -> Image.Image:
+    bake("cast")
+    puppet = Puppet(BAKED, arguments.character)
+    tiles = []
+    for name in arguments.animations or puppet.animations:
+        if name not in puppet.animations:
+            sys.exit(f"{arguments.character} plays only {', '.join(puppet.animations)}")
+        times = [puppet.animations[name]["duration"] * i / arguments.frames for i in range(arguments.frames)]
+        lefts, bottoms, rights, tops = zip(*(puppet.box(name, time) for time in times))
+        box = min(lefts), min(bottoms), max(rights), max(tops)
+        scale = (SHEET_WIDTH // min(arguments.frames, 8) - GAP - 3) / (box[2] - box[0])
+        tiles += [(f"{name} {time:.2f}", puppet.draw(box, scale, name, time)) for time in times]
+    return lay_out(tiles)
+
+
+def line_up(arguments: argparse.Namespace) -> Image.Image:
+    bake("cast")
+    tiles = []
+    for file in baked_from(BAKED, "cast"):
+        if file.suffix == ".json" and fnmatch(file.name, f"*{arguments.match}*"):
+            puppet = Puppet(BAKED, file.stem)
+            tiles.append((file.stem, puppet.draw(puppet.box(), puppet.density / abs(puppet.joints()["figure"].x))))
+    return lay_out(tiles)
+
+
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
     views = parser.add_subparsers(required=True)
@@ -90,6 +116,14 @@ def main() -> None:
     frame.add_argument("source", help="the folder to bake first")
     frame.add_argument("sprites", nargs="+", metavar="NAME[@X,Y[,SCALE]]")
     frame.add_argument("--width", type=int, default=1024)
+
+    cast = view("cast", line_up, "the characters at rest")
+    cast.add_argument("match", nargs="?", default="", help="only names that contain this")
+
+    frames = view("strip", strip, "frames of a character's animations")
+    frames.add_argument("character")
+    frames.add_argument("animations", nargs="*", help="all of them if none is named")
+    frames.add_argument("--frames", type=int, default=8)
 
     arguments = parser.parse_args()
     arguments.draw(arguments).convert("RGB").save(arguments.out)
