@@ -1,0 +1,16 @@
+// Whole files, read and replaced.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cinema {
+
+/// The file's bytes, `limit` of them at most; nothing when it cannot be read.
+std::optional<std::string> readFile(const std::string& path, std::size_t limit = 64 << 20);
+
+/// Replaces the file so that a kill at any moment leaves the old contents or the new. A failure is logged.
+[[nodiscard]] bool replaceFile(const std::string& path, std::string_view bytes);
+
+}  // namespace cinema

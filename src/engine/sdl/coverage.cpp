@@ -1,0 +1,81 @@
+#include "engine/sdl/coverage.h"
+
+#include <span>
+
+namespace cinema::sdl {
+namespace {
+
+constexpr int kTile = 32;
+
+enum class Fill { Empty, Solid, Blended };
+
+/// Looks one pixel past the tile on each side, since filtering does too.
+Fill fillOf(const SDL_Surface& pixels, int x, int y) {
+    const int left = std::max(x - 1, 0);
+    const int width = std::min(x + kTile + 1, pixels.w) - left;
+    Uint32 inAny = 0;
+    Uint32 inAll = ~0U;
+    for (int row = std::max(y - 1, 0); row < std::min(y + kTile + 1, pixels.h); ++row) {
+        for (const Uint32 pixel : std::span(pixelAt(pixels, left, row), width)) {
+            inAny |= pixel;
+            inAll &= pixel;
+        }
+        if (inAny >> 24 != 0 && inAll >> 24 != 0xff) return Fill::Blended;
+    }
+    return inAny >> 24 == 0 ? Fill::Empty : Fill::Solid;
+}
+
+/// Joins the box to one of the same width right above it, if there is one.
+void addBelow(std::vector<Rect>& boxes, const Rect& box) {
+    const auto above = std::ranges::find_if(
+        boxes, [&](const Rect& other) { return other.x == box.x && other.width == box.width && other.y == box.top(); });
+    if (above == boxes.end()) return boxes.push_back(box);
+    *above = above->united(box);
+}
+
+}  // namespace
+
+Uint32* pixelAt(const SDL_Surface& pixels, int x, int y) {
+    return static_cast<Uint32*>(pixels.pixels) + std::ptrdiff_t{y} * (pixels.pitch / 4) + x;
+}
+
+SDL_Rect pixelBox(const Rect& box, const SDL_Surface& pixels) {
+    return {static_cast<int>(box.x), pixels.h - static_cast<int>(box.top()), static_cast<int>(box.width),
+            static_cast<int>(box.height)};
+}
+
+Coverage survey(const SDL_Surface& pixels) {
+    Coverage coverage;
+    for (int y = 0; y < pixels.h; y += kTile) {
+        const int bottom = std::max(pixels.h - y - kTile, 0);
+        int runStart = 0;
+        Fill run = Fill::Empty;
+        for (int x = 0; x < pixels.w + kTile; x += kTile) {
+            const Fill fill = x < pixels.w ? fillOf(pixels, x, y) : Fill::Empty;
+            if (fill == run) continue;
+            if (run != Fill::Empty) {
+                const Rect box = Rect::between({runStart, bottom}, {std::min(x, pixels.w), pixels.h - y});
+                addBelow(run == Fill::Solid ? coverage.solid : coverage.blended, box);
+                coverage.bounds = coverage.bounds.united(box);
+            }
+            runStart = x;
+            run = fill;
+        }
+    }
+    return coverage;
+}
+
+void premultiply(SDL_Surface& pixels, const Coverage& coverage) {
+    const SDL_Rect box = pixelBox(coverage.bounds, pixels);
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        for (Uint32& pixel : std::span(pixelAt(pixels, box.x, y), box.w)) {
+            const Uint32 alpha = pixel >> 24;
+            const Uint32 weight = alpha + (alpha >> 7);  // 0 to 256
+            const Uint32 redAndBlue = (pixel & 0xff00ff) * weight >> 8 & 0xff00ff;
+            const Uint32 green = (pixel & 0xff00) * weight >> 8 & 0xff00;
+            pixel = alpha << 24 | redAndBlue | green;
+        }
+    }
+}
+
+}  // namespace cinema::sdl

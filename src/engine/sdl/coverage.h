@@ -1,0 +1,26 @@
+// Filling pixels is what a frame costs without a GPU, so each picture is surveyed once for where it has any.
+#pragma once
+
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/sdl/handles.h"
+
+namespace cinema::sdl {
+
+/// Boxes in a picture's own space that do not overlap, and between them cover all that is not transparent.
+struct Coverage {
+    std::vector<Rect> solid;    ///< Wholly opaque, so they need no blending.
+    std::vector<Rect> blended;  ///< The rest.
+    Rect bounds;
+};
+
+// Both take ARGB8888 pixels.
+Coverage survey(const SDL_Surface& pixels);
+void premultiply(SDL_Surface& pixels, const Coverage& coverage);
+
+/// A box of a picture's own space as rows and columns of its pixels.
+SDL_Rect pixelBox(const Rect& box, const SDL_Surface& pixels);
+Uint32* pixelAt(const SDL_Surface& pixels, int x, int y);
+
+}  // namespace cinema::sdl

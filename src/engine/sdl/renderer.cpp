@@ -1,0 +1,189 @@
+#include "engine/sdl/renderer.h"
+
+#include <array>
+#include <filesystem>
+
+#include "engine/files.h"
+#include "engine/journal.h"
+#include "engine/log.h"
+#include "engine/sdl/backends.h"
+#include "engine/sdl/png.h"
+#include "engine/sdl/textured_picture.h"
+
+namespace cinema::sdl {
+namespace {
+
+std::array<Vec2, 4> cornersOf(const Rect& box) {
+    return {{{box.x, box.y}, {box.right(), box.y}, {box.right(), box.top()}, {box.x, box.top()}}};
+}
+
+/// What is left of a convex polygon where `depth` is not negative.
+std::vector<Vec2> keepInside(const std::vector<Vec2>& polygon, auto depth) {
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        if (depth(from) >= 0) kept.push_back(from);
+        if (depth(from) * depth(to) < 0) kept.push_back(mix(from, to, depth(from) / (depth(from) - depth(to))));
+    }
+    return kept;
+}
+
+std::vector<Vec2> clipped(std::span<const Vec2> outline, const Rect& box) {
+    std::vector<Vec2> polygon(outline.begin(), outline.end());
+    polygon = keepInside(polygon, [&](Vec2 point) { return point.x - box.x; });
+    polygon = keepInside(polygon, [&](Vec2 point) { return point.y - box.y; });
+    polygon = keepInside(polygon, [&](Vec2 point) { return box.right() - point.x; });
+    return keepInside(polygon, [&](Vec2 point) { return box.top() - point.y; });
+}
+
+}  // namespace
+
+std::unique_ptr<Graphics> headlessGraphics() { return std::make_unique<Renderer>(nullptr); }
+
+std::unique_ptr<Graphics> offscreenGraphics(Size size) { return std::make_unique<Renderer>(Screen::offscreen(size)); }
+
+std::shared_ptr<Picture> Renderer::loadPicture(const std::string& path) {
+    const auto size = pngSize(path);
+    if (!size) return nullptr;
+    auto picture = std::make_shared<TexturedPicture>(*size, [path, late = !decodesEarly_] {
+        Surface pixels = decodePng(path);
+        if (!pixels && late) journal().missing(std::filesystem::path(path).filename());
+        return pixels;
+    });
+    return !decodesEarly_ || picture->upload(*screen_) ? picture : nullptr;
+}
+
+std::shared_ptr<Picture> Renderer::renderText(const std::string& text, const TextStyle& style) {
+    if (!typesetter_) typesetter_.emplace();
+    auto pixels = std::make_shared<Surface>(typesetter_->render(text, style));
+    if (!*pixels) return nullptr;
+    return std::make_shared<TexturedPicture>(Size{(*pixels)->w, (*pixels)->h}, [pixels] { return std::move(*pixels); });
+}
+
+Screen& Renderer::screen(Size sizeIfNew) {
+    if (!screen_) screen_ = Screen::offscreen(sizeIfNew);
+    return *screen_;
+}
+
+void Renderer::present(Size frame, const Drawing& drawing) {
+    const Screen& target = screen(frame);
+    paintTarget(frame, drawing);
+    target.present();
+}
+
+bool Renderer::savePng(const std::string& path, Size frame, const Drawing& drawing) {
+    SDL_Renderer* renderer = screen(frame).renderer();
+    const int width = static_cast<int>(frame.width);
+    const int height = static_cast<int>(frame.height);
+    const Texture target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    std::string png;
+    if (target && pixels && SDL_SetRenderTarget(renderer, target.get()) == 0) {
+        paintTarget(frame, drawing);
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) == 0)
+            png = encodePng(*pixels);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    if (png.empty()) logLine("Cannot draw " + path + ": " + SDL_GetError());
+    return !png.empty() && replaceFile(path, png);
+}
+
+void Renderer::paintTarget(Size frame, const Drawing& drawing) {
+    SDL_Renderer* renderer = screen_->renderer();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Size pixels{width, height};
+    frame_ = {{}, frame};
+    frameToPixels_ = Affine::of({0, height}, 0, {pixels.width / frame.width, -pixels.height / frame.height});
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    drawing();
+    flush();
+}
+
+const TexturedPicture* Renderer::readyToDraw(const Picture& picture, const Rect& region, const Affine& toFrame,
+                                             Paint paint) {
+    if (paint.tint.a == 0 || !toFrame.apply(region).intersects(frame_)) return nullptr;
+    const auto& ours = static_cast<const TexturedPicture&>(picture);
+    ours.upload(*screen_);
+    return ours.texture() ? &ours : nullptr;
+}
+
+void Renderer::drawRegion(const Picture& picture, const Rect& region, const Affine& toFrame, Paint paint) {
+    const TexturedPicture* ready = readyToDraw(picture, region, toFrame, paint);
+    if (!ready) return;
+    const Affine toTexture = ready->toTexture();
+    const auto add = [&](const Rect& box, SDL_BlendMode blend) {
+        if (!box.empty()) addPolygon({ready->texture(), blend}, cornersOf(box), toFrame, toTexture, colourFor(paint));
+    };
+
+    // Box by box pays only for a large picture, and leaves no cracks only while it is upright.
+    constexpr float kLargeArea = 200 * 200;
+    const Coverage& coverage = ready->coverage();
+    const bool whole = region == Rect{{}, picture.size()};
+    if (!whole || !toFrame.axisAligned() || region.width * region.height < kLargeArea) {
+        return add(region.overlap(coverage.bounds), blendFor(paint));
+    }
+    const bool covers = paint.tint.a == 255 && !paint.additive;
+    for (const Rect& box : coverage.solid) add(box, covers ? SDL_BLENDMODE_NONE : blendFor(paint));
+    for (const Rect& box : coverage.blended) add(box, blendFor(paint));
+}
+
+void Renderer::drawShape(const Picture& picture, std::span<const Vec2> outline, const Affine& toFrame, Paint paint) {
+    if (const TexturedPicture* ready = readyToDraw(picture, {{}, picture.size()}, toFrame, paint)) {
+        addPolygon({ready->texture(), blendFor(paint)}, clipped(outline, ready->coverage().bounds), toFrame,
+                   ready->toTexture(), colourFor(paint));
+    }
+}
+
+void Renderer::fillShape(std::span<const Vec2> convexOutline, Colour colour) {
+    addPolygon({}, convexOutline, {}, {}, {colour.r, colour.g, colour.b, colour.a});
+}
+
+SDL_BlendMode Renderer::blendFor(Paint paint) const {
+    static const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (screen_->premultiplies()) return premultiplied;
+    return paint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Color Renderer::colourFor(Paint paint) const {
+    const auto [r, g, b, a] = paint.tint;
+    if (!screen_->premultiplies()) return {r, g, b, a};
+    // Premultiplied, light that hides nothing behind it is just a colour without alpha.
+    const auto weighted = [alpha = a](Uint8 channel) { return static_cast<Uint8>(channel * alpha / 255); };
+    return {weighted(r), weighted(g), weighted(b), paint.additive ? Uint8{0} : a};
+}
+
+void Renderer::addPolygon(Brush brush, std::span<const Vec2> corners, const Affine& toFrame, const Affine& toTexture,
+                          SDL_Color colour) {
+    if (brush != brush_) flush();
+    brush_ = brush;
+    const Affine toPixels = frameToPixels_ * toFrame;
+    const auto vertex = [&](Vec2 corner) {
+        const Vec2 at = toPixels.apply(corner);
+        const Vec2 texel = toTexture.apply(corner);
+        return SDL_Vertex{{at.x, at.y}, colour, {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}};
+    };
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        triangles_.insert(triangles_.end(), {vertex(corners[0]), vertex(corners[i - 1]), vertex(corners[i])});
+    }
+}
+
+void Renderer::flush() {
+    if (triangles_.empty()) return;
+    SDL_Renderer* renderer = screen_->renderer();
+    if (brush_.texture) {
+        SDL_SetTextureBlendMode(brush_.texture, brush_.blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, brush_.blend);
+    }
+    SDL_RenderGeometry(renderer, brush_.texture, triangles_.data(), static_cast<int>(triangles_.size()), nullptr, 0);
+    triangles_.clear();
+}
+
+}  // namespace cinema::sdl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/graphics.h"
+#include "engine/sdl/screen.h"
+#include "engine/sdl/typesetter.h"
+
+namespace cinema::sdl {
+
+class TexturedPicture;
+
+/// Draws everything as batches of triangles through `SDL_RenderGeometry`.
+class Renderer final : public Graphics {
+public:
+    /// Without a screen it opens one off screen when it first draws, and decodes no picture before that is drawn.
+    explicit Renderer(std::shared_ptr<Screen> screen) : screen_(std::move(screen)), decodesEarly_(screen_ != nullptr) {}
+
+    std::shared_ptr<Picture> loadPicture(const std::string& path) override;
+    std::shared_ptr<Picture> renderText(const std::string& text, const TextStyle& style) override;
+    void present(Size frame, const Drawing& drawing) override;
+    bool savePng(const std::string& path, Size frame, const Drawing& drawing) override;
+    void drawRegion(const Picture& picture, const Rect& region, const Affine& toFrame, Paint paint) override;
+    void drawShape(const Picture& picture, std::span<const Vec2> outline, const Affine& toFrame, Paint paint) override;
+    void fillShape(std::span<const Vec2> convexOutline, Colour colour) override;
+
+private:
+    /// What the triangles of one batch have in common.
+    struct Brush {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        bool operator==(const Brush&) const = default;
+    };
+
+    Screen& screen(Size sizeIfNew);
+    void paintTarget(Size frame, const Drawing& drawing);
+    /// Null when nothing of the picture would show.
+    const TexturedPicture* readyToDraw(const Picture& picture, const Rect& region, const Affine& toFrame, Paint paint);
+    SDL_BlendMode blendFor(Paint paint) const;
+    SDL_Color colourFor(Paint paint) const;
+    void addPolygon(Brush brush, std::span<const Vec2> corners, const Affine& toFrame, const Affine& toTexture,
+                    SDL_Color colour);
+    void flush();
+
+    std::shared_ptr<Screen> screen_;
+    bool decodesEarly_;
+    std::optional<Typesetter> typesetter_;
+
+    Rect frame_;
+    Affine frameToPixels_;
+    Brush brush_;
+    std::vector<SDL_Vertex> triangles_;
+};
+
+}  // namespace cinema::sdl

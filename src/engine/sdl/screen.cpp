@@ -1,0 +1,71 @@
+#include "engine/sdl/screen.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/log.h"
+
+namespace cinema::sdl {
+namespace {
+
+/// With no display SDL quietly picks a driver that shows nothing, which only someone who asked for it wants.
+bool fellBackToNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+std::shared_ptr<Screen> Screen::onDisplay(const std::string& title, Size size, bool fullscreen, GlAttributes gl) {
+    auto screen = std::make_shared<Screen>();
+    if (!screen->video_.started() || fellBackToNothing())
+        throw std::runtime_error("There is no display to open a window on.");
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, gl.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, gl.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, gl.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, gl.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, gl.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, gl.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, gl.multisamples);
+    screen->open(title, size,
+                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    return screen;
+}
+
+std::shared_ptr<Screen> Screen::offscreen(Size size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    auto screen = std::make_shared<Screen>();
+    screen->offscreen_ = true;
+    screen->open("", size, SDL_WINDOW_HIDDEN);
+    return screen;
+}
+
+void Screen::open(const std::string& title, Size size, Uint32 flags) {
+    const auto tryRenderer = [&](Uint32 windowFlags, Uint32 rendererFlags) {
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       static_cast<int>(size.width), static_cast<int>(size.height), windowFlags));
+        if (window_) renderer_.reset(SDL_CreateRenderer(window(), -1, rendererFlags));
+        return renderer_ != nullptr;
+    };
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const Uint32 vsync = offscreen_ ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    if (!tryRenderer(flags | SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED | vsync) &&
+        !tryRenderer(flags, SDL_RENDERER_SOFTWARE)) {
+        throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer(), &info);
+    accelerated_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    if (!accelerated_) logLine("There is no GL; drawing with the software renderer.");
+}
+
+void Screen::present() const {
+    if (!offscreen_) return SDL_RenderPresent(renderer());
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+}  // namespace cinema::sdl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/application.h"
+#include "engine/geometry.h"
+#include "engine/sdl/handles.h"
+
+namespace cinema::sdl {
+
+/// An SDL window with its renderer: GL if there is any, else software.
+class Screen {
+public:
+    /// Both throw `std::runtime_error` when there is nothing to draw on.
+    static std::shared_ptr<Screen> onDisplay(const std::string& title, Size size, bool fullscreen, GlAttributes gl);
+    static std::shared_ptr<Screen> offscreen(Size size);
+
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    /// GL blends premultiplied colours, which filter without dark fringes; the software renderer cannot.
+    bool premultiplies() const { return accelerated_; }
+
+    /// Shows the frame. Off screen, where nothing would wait for it, this waits until it is drawn.
+    void present() const;
+
+private:
+    void open(const std::string& title, Size size, Uint32 flags);
+
+    Subsystem video_{SDL_INIT_VIDEO};
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    bool accelerated_ = false;
+    bool offscreen_ = false;
+};
+
+}  // namespace cinema::sdl

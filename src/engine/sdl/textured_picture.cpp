@@ -1,0 +1,25 @@
+#include "engine/sdl/textured_picture.h"
+
+#include <utility>
+
+namespace cinema::sdl {
+
+bool TexturedPicture::upload(const Screen& screen) const {
+    if (!pixels_) return true;
+    const Surface pixels = std::exchange(pixels_, nullptr)();
+    if (!pixels) return false;
+    coverage_ = survey(*pixels);
+    if (coverage_.bounds.empty()) return true;
+    if (screen.premultiplies()) premultiply(*pixels, coverage_);
+    const SDL_Rect box = pixelBox(coverage_.bounds, *pixels);
+    texture_.reset(
+        SDL_CreateTexture(screen.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, box.w, box.h));
+    return SDL_UpdateTexture(texture(), nullptr, pixelAt(*pixels, box.x, box.y), pixels->pitch) == 0;
+}
+
+Affine TexturedPicture::toTexture() const {
+    const Rect& held = coverage_.bounds;
+    return Affine::of({}, 0, {1 / held.width, -1 / held.height}) * Affine::shift({-held.x, -held.top()});
+}
+
+}  // namespace cinema::sdl

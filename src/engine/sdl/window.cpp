@@ -1,0 +1,149 @@
+#include "engine/sdl/window.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/log.h"
+#include "engine/sdl/backends.h"
+#include "engine/sdl/renderer.h"
+
+namespace cinema::sdl {
+namespace {
+
+/// Keeps frames an interval apart, whether or not presenting waits for the display.
+class Pacer {
+public:
+    /// Sleeps until the next frame is due, and gives the seconds since the last.
+    double nextFrame(double interval) {
+        const Moment last = due_;
+        due_ = std::max<Moment>(last + Seconds(interval), Clock::now());
+        std::this_thread::sleep_until(due_);
+        return (due_ - last).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    using Moment = std::chrono::time_point<Clock, Seconds>;
+
+    Moment due_ = Clock::now();
+};
+
+class SdlDesktop final : public Desktop {
+    void showMessageBox(const std::string& title, const std::string& text) override {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0) {
+            Desktop::showMessageBox(title, text);
+        }
+    }
+
+    void openUrl(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) != 0) logLine("Cannot open " + url + ": " + SDL_GetError());
+    }
+};
+
+/// A mouse or finger event, whichever it was.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up } kind;
+    std::int64_t pointer;
+    Vec2 place;  // in fractions of the window, from its top left
+};
+
+std::optional<PointerEvent> pointerEventOf(const SDL_Event& event, Size window) {
+    using enum PointerEvent::Kind;
+    constexpr std::int64_t kMouse = INT64_MIN;
+    const auto mouse = [&](PointerEvent::Kind kind, float x, float y) {
+        return PointerEvent{kind, kMouse, {x / window.width, y / window.height}};
+    };
+    const auto finger = [&](PointerEvent::Kind kind) {
+        return PointerEvent{kind, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y}};
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return mouse(event.button.state == SDL_PRESSED ? Down : Up, event.button.x, event.button.y);
+        case SDL_MOUSEMOTION: return mouse(Move, event.motion.x, event.motion.y);
+        case SDL_FINGERDOWN: return finger(Down);
+        case SDL_FINGERMOTION: return finger(Move);
+        case SDL_FINGERUP: return finger(Up);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Size size, bool fullscreen, GlAttributes gl) {
+    // One press is a finger or the mouse, never both.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    screen_ = Screen::onDisplay(title, size, fullscreen, gl);
+}
+
+Platform Window::platform(std::string assetFolder, std::string dataFolder) const {
+    return {.assetFolder = std::move(assetFolder),
+            .dataFolder = std::move(dataFolder),
+            .graphics = std::make_unique<Renderer>(screen_),
+            .speaker = openSpeaker(),
+            .desktop = std::make_unique<SdlDesktop>(),
+            .windowSize = size()};
+}
+
+Size Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(screen_->window(), &width, &height);
+    return {width, height};
+}
+
+void Window::run(Engine& engine) {
+    Pacer pacer;
+    while (!closed_) {
+        engine.present();
+        const double seconds = pacer.nextFrame(engine.director.frameInterval());
+        SDL_Event event;
+        while (!closed_ && (minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 0) handle(event, engine);
+        engine.advance(seconds);
+    }
+}
+
+void Window::handle(const SDL_Event& event, Engine& engine) {
+    switch (event.type) {
+        case SDL_QUIT: return close();
+        case SDL_WINDOWEVENT: return handleWindowChange(event.window.event, engine);
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE) engine.input.keyReleased(KeyCode::Back);
+            return;
+        default: return handlePointer(event, engine);
+    }
+}
+
+void Window::handleWindowChange(int change, Engine& engine) {
+    const bool minimised = (SDL_GetWindowFlags(screen_->window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST || minimised) {
+        engine.input.liftFinger();
+        pointer_.reset();
+    }
+    if (minimised == minimised_) return;
+    minimised_ = minimised;
+    minimised ? engine.pause() : engine.resume();
+}
+
+void Window::handlePointer(const SDL_Event& event, Engine& engine) {
+    const auto touch = pointerEventOf(event, size());
+    if (!touch) return;
+    if (touch->kind == PointerEvent::Kind::Down && !pointer_) pointer_ = touch->pointer;
+    if (pointer_ != touch->pointer) return;
+
+    // A mouse that is dragged out of the window stays at its edge, as a finger would.
+    const Size frame = engine.director.windowSize();
+    const Vec2 point{std::clamp(touch->place.x, 0.f, 1.f) * frame.width,
+                     std::clamp(1 - touch->place.y, 0.f, 1.f) * frame.height};
+    switch (touch->kind) {
+        case PointerEvent::Kind::Down: return engine.input.fingerDown(point);
+        case PointerEvent::Kind::Move: return engine.input.fingerMoved(point);
+        case PointerEvent::Kind::Up: pointer_.reset(); return engine.input.fingerUp(point);
+    }
+}
+
+}  // namespace cinema::sdl
