@@ -1,0 +1,26 @@
+#include "helpers/design_frame.h"
+
+#include "engine/director.h"
+
+namespace cinema {
+
+float DesignScaleX() {
+    const auto [width, height] = director().windowSize();
+    return width / (width < height ? kFrame.height : kFrame.width);
+}
+
+float DesignScaleY() {
+    const auto [width, height] = director().windowSize();
+    return height / (width > height ? kFrame.height : kFrame.width);
+}
+
+float DesignScale() { return (DesignScaleX() + DesignScaleY()) / 2; }
+
+Vec2 DesignPoint(float x, float y) { return {x * DesignScaleX(), y * DesignScaleY()}; }
+
+void arrange(Node& node, Vec2 position, Scale scale) {
+    node.setPosition(DesignPoint(position.x, position.y));
+    node.setScale({scale.x * DesignScaleX(), scale.y * DesignScaleY()});
+}
+
+}  // namespace cinema

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/layer.h"
+
+namespace cinema {
+
+/// What every screen and job has: the latest touch, a back key that wakes up late, and the input lock.
+class GameLayer : public Layer {
+public:
+    void Touch_Enable() { switchInput(true); }
+    void Touch_Disable() { switchInput(false); }
+    /// Holds back touches and the back key for a while. It replaces a lock that is still running.
+    void lockInput(float seconds) {
+        Touch_Disable();
+        scheduleOnce(&GameLayer::Touch_Enable, seconds);
+    }
+
+protected:
+    void EnabledKeyBack() { listenForKeys(); }
+
+    /// In this layer's space. Every touch handler writes it first.
+    Vec2 touch_Point;
+    /// Whether the finger is in the box of a node that is laid out in this layer's space.
+    bool touches(const Node* node) const { return node->box().contains(touch_Point); }
+};
+
+}  // namespace cinema
