@@ -37,11 +37,11 @@ def _parse(text: str, source: Path | str) -> dict:
 def _bake(name: str, character: dict, oven: Oven) -> None:
     try:
         skeleton, drawings = _assemble(character, oven)
-        density = round(character["shown"] * SHARPNESS, 3)
+        density = round(character["size"] * character["shown"] * SHARPNESS, 3)
     except KeyError as error:
         raise BakeError(f"{error} is not defined") from error
     (oven.tray / f"{name}.json").write_text(json.dumps(skeleton, separators=(",", ":")))
-    atlas.write(oven.tray, name, drawings, density, character["size"])
+    atlas.write(oven.tray, name, drawings, density)
 
 
 def _assemble(character: dict, oven: Oven) -> tuple[dict, dict[str, atlas.Drawing]]:

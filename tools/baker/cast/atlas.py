@@ -1,6 +1,7 @@
 """Rasterises a character's drawings, trims them and packs them on one page."""
 
 import math
+from collections.abc import Iterator
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -27,10 +28,9 @@ class _Piece:
     y: int = 0
 
 
-def write(folder: Path, name: str, drawings: dict[str, Drawing], density: float, size: float) -> None:
-    """`density` is in pixels to a unit of the skeleton; `size` is how many of those a unit of the drawings makes."""
-    density = round(density * size, 4)
-    pieces = [_cut(picture, drawing, density) for picture, drawing in drawings.items()]
+def write(folder: Path, name: str, drawings: dict[str, Drawing], density: float) -> None:
+    """Writes the page and its index, with `density` pixels to a unit of the drawings."""
+    pieces = list(_rasterise(drawings, density))
     page = Image.new("RGBA", _pack(pieces))
     lines = [f"{name}.page.png\t{density}"]
     for piece in pieces:
@@ -40,13 +40,23 @@ def write(folder: Path, name: str, drawings: dict[str, Drawing], density: float,
     (folder / f"{name}.atlas").write_text("\n".join(lines) + "\n")
 
 
-def _cut(name: str, drawing: Drawing, density: float) -> _Piece:
-    middle = math.ceil(drawing.reach * density)
-    reach = middle / density
-    image = svg.rasterise(drawing.elements, (-reach, -reach, 2 * reach, 2 * reach), density)
+def _rasterise(drawings: dict[str, Drawing], density: float) -> Iterator[_Piece]:
+    """Drawings of one reach go side by side through the rasteriser, which takes longer to start than to draw."""
+    for reach in sorted({drawing.reach for drawing in drawings.values()}):
+        names = [name for name, drawing in drawings.items() if drawing.reach == reach]
+        cell = 2 * math.ceil(reach * density)
+        pitch = cell / density
+        row = "".join(f'<g transform="translate({i * pitch})">{drawings[name].elements}</g>' for i, name in enumerate(names))
+        image = svg.rasterise(row, (-pitch / 2, -pitch / 2, pitch * len(names), pitch), density)
+        for i, name in enumerate(names):
+            yield _trim(name, image.crop((i * cell, 0, (i + 1) * cell, cell)))
+
+
+def _trim(name: str, image: Image.Image) -> _Piece:
+    middle = image.width // 2
     box = image.getchannel("A").getbbox()
-    if not box or min(box) == 0 or max(box) == 2 * middle:
-        raise BakeError(f'"{name}" is blank, or extends beyond its reach of {drawing.reach}')
+    if not box or min(box) == 0 or max(box) == image.width:
+        raise BakeError(f'"{name}" is blank, or it or its neighbour extends beyond the reach of its slot')
     # A clear border lets the edges of a turned picture fade out instead of ending in steps.
     left, top, right, bottom = box[0] - 1, box[1] - 1, box[2] + 1, box[3] + 1
     return _Piece(name, image.crop((left, top, right, bottom)), (middle - left, middle - top))
