@@ -12,6 +12,7 @@ KINDS = [
     "pictures",
     "emitters",
     "cast",
+    "sounds",
     "tables",
 ]
 
