@@ -13,6 +13,7 @@ from recipes import run
 from .audio import Sound, choose, evened, faded, load, samples, trimmed
 
 WOMAN = Path("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice")
+FESTIVAL_HEAP = 1_000_000  # cells; clearing the default, ten times this, takes longer than speaking a line
 LIVELINESS = 1.5  # how much wider than the voice's own the melody of a sentence is
 
 
@@ -27,7 +28,7 @@ class Retuned:
     def speak(self, words: str, wave: Path) -> Sound:
         voice = wave.with_suffix(".htsvoice")
         voice.write_bytes(_retuned_voice(self.semitones))
-        run("festival", "--batch", "(voice_cmu_us_slt_arctic_hts)",
+        run("festival", "--heap", FESTIVAL_HEAP, "--batch", "(voice_cmu_us_slt_arctic_hts)",
             f"""(set! hts_engine_params '(("-m" "{voice}") ("-r" {self.rate})))""",
             f"""(utt.save.wave (SynthText {json.dumps(words)}) "{wave}" 'riff)""")
         return load(wave, "speed", f"{self.cents}c", "highpass", 90)
