@@ -20,7 +20,7 @@ class Puppet:
         self.bones, self.slots = data["bones"], data["slots"]
         self.animations = {animation["name"]: animation for animation in data["animations"]}
         (page_file, density), *rows = (line.split("\t") for line in (baked / f"{name}.atlas").read_text().splitlines())
-        page = Image.open(baked / page_file)
+        page = Image.open(baked / page_file).convert("RGBA")
         self.density = float(density)
         self.pictures = {}
         for picture, *numbers in rows:
