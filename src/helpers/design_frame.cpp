@@ -18,9 +18,17 @@ float DesignScale() { return (DesignScaleX() + DesignScaleY()) / 2; }
 
 Vec2 DesignPoint(float x, float y) { return {x * DesignScaleX(), y * DesignScaleY()}; }
 
+Scale designed(Scale scale) { return {scale.x * DesignScaleX(), scale.y * DesignScaleY()}; }
+
+Action growThrough(std::initializer_list<Scale> scales, float secondsEach) {
+    std::vector<Action> steps;
+    for (const Scale scale : scales) steps.push_back(growTo(designed(scale), secondsEach));
+    return sequence(std::move(steps));
+}
+
 void arrange(Node& node, Vec2 position, Scale scale) {
     node.setPosition(DesignPoint(position.x, position.y));
-    node.setScale({scale.x * DesignScaleX(), scale.y * DesignScaleY()});
+    node.setScale(designed(scale));
 }
 
 }  // namespace cinema

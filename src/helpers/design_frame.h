@@ -2,6 +2,7 @@
 // size, so the factors are 1 in play, and scenes write design units as they stand.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/node.h"
@@ -13,6 +14,10 @@ float DesignScaleX();
 float DesignScaleY();
 float DesignScale();
 Vec2 DesignPoint(float x, float y);
+/// A design scale, with the factors applied to each axis.
+Scale designed(Scale scale);
+/// Grows to each of the design scales in turn.
+Action growThrough(std::initializer_list<Scale> scales, float secondsEach);
 
 inline constexpr Size kFrame{1024, 768};
 inline constexpr Vec2 kFrameCentre = kFrame.centre();

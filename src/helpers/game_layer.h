@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio.h"
 #include "engine/layer.h"
 
 namespace cinema {
@@ -17,6 +18,11 @@ public:
 
 protected:
     void EnabledKeyBack() { listenForKeys(); }
+
+    /// The jobs' own click; the title screen and the hub have another.
+    virtual void Tap_Sound() const { playEffect("otherbutton.mp3"); }
+    /// No scene has a sound for its entry.
+    static void Entry_Sound() { playEffect(""); }
 
     /// In this layer's space. Every touch handler writes it first.
     Vec2 touch_Point;

@@ -15,6 +15,7 @@
 #include "helpers/design_frame.h"
 #include "helpers/game_layer.h"
 #include "helpers/hint_animation.h"
+#include "helpers/my_effect.h"
 #include "helpers/particle_setup.h"
 #include "helpers/skeletons.h"
 #include "helpers/steps.h"
