@@ -1,4 +1,5 @@
 // All that passes from one scene to the next: a few variables, and a few stored settings.
+// A new variable also goes into the list in start_up.cpp, which gives each launch a fresh set.
 #pragma once
 
 #include <array>
@@ -70,6 +71,9 @@ inline constexpr const char* kBannerAtBottom = "Ad_Gravity_Bottom";
 inline constexpr const char* kSceneScale = "Scale_Ratio";
 inline constexpr const char* kBannerScale = "AdScaleRatio";
 inline constexpr const char* kVideoAdvertReady = "isAdColonyAdAvailable";
+/// The address that the title screen's more-games button opens. The game only reads it; while it is empty, nothing
+/// opens.
+inline constexpr const char* kMoreGamesAddress = "MoreGamesUrl";
 
 }  // namespace stored
 }  // namespace cinema
