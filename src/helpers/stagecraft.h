@@ -16,6 +16,7 @@
 #include "helpers/game_layer.h"
 #include "helpers/hint_animation.h"
 #include "helpers/my_effect.h"
+#include "helpers/numbered.h"
 #include "helpers/particle_setup.h"
 #include "helpers/skeletons.h"
 #include "helpers/steps.h"
