@@ -1,6 +1,8 @@
 // The one place where the hub knows the jobs' scenes.
 #include "screens/jobs.h"
 
+#include "phases/lost_found/lost_found_view.h"
+#include "phases/ticket_counter/ticket_view.h"
 #include "screens/level_screen.h"
 
 namespace cinema {
@@ -9,9 +11,9 @@ SceneFactory firstSceneOf(Job job) {
     switch (job) {
         case Job::PosterContest: return LevelScreen::createScene;
 
-        case Job::TicketCounter: return LevelScreen::createScene;
+        case Job::TicketCounter: return Phase2_Ticket_View::createScene;
 
-        case Job::LostAndFound: return LevelScreen::createScene;
+        case Job::LostAndFound: return Phase3_Lost_Found_View::createScene;
 
         case Job::TrolleyPuzzle: return LevelScreen::createScene;
 
