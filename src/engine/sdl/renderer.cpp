@@ -13,8 +13,9 @@
 namespace cinema::sdl {
 namespace {
 
+/// From the top left: only then does the software renderer see an upright box, which it copies exactly and fast.
 std::array<Vec2, 4> cornersOf(const Rect& box) {
-    return {{{box.x, box.y}, {box.right(), box.y}, {box.right(), box.top()}, {box.x, box.top()}}};
+    return {{{box.x, box.top()}, {box.x, box.y}, {box.right(), box.y}, {box.right(), box.top()}}};
 }
 
 /// What is left of a convex polygon where `depth` is not negative.
@@ -169,7 +170,11 @@ void Renderer::addPolygon(Brush brush, std::span<const Vec2> corners, const Affi
         const Vec2 texel = toTexture.apply(corner);
         return SDL_Vertex{{at.x, at.y}, colour, {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}};
     };
+    // The software renderer copies any two triangles that make an upright box as if their picture were upright too.
+    // A third between them, of no size, keeps it from noticing.
+    const bool keepApart = !screen_->premultiplies() && !toFrame.axisAligned();
     for (std::size_t i = 2; i < corners.size(); ++i) {
+        if (keepApart) triangles_.insert(triangles_.end(), 3, vertex(corners[0]));
         triangles_.insert(triangles_.end(), {vertex(corners[0]), vertex(corners[i - 1]), vertex(corners[i])});
     }
 }

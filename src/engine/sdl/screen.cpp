@@ -49,7 +49,6 @@ void Screen::open(const std::string& title, Size size, Uint32 flags) {
         return renderer_ != nullptr;
     };
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const Uint32 vsync = offscreen_ ? 0 : SDL_RENDERER_PRESENTVSYNC;
     if (!tryRenderer(flags | SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED | vsync) &&
         !tryRenderer(flags, SDL_RENDERER_SOFTWARE)) {
@@ -58,6 +57,8 @@ void Screen::open(const std::string& title, Size size, Uint32 flags) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer(), &info);
     accelerated_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    // Filtering colours that are not premultiplied would give every picture a dark fringe.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, premultiplies() ? "linear" : "nearest");
     if (!accelerated_) logLine("There is no GL; drawing with the software renderer.");
 }
 

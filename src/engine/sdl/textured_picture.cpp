@@ -19,7 +19,9 @@ bool TexturedPicture::upload(const Screen& screen) const {
 
 Affine TexturedPicture::toTexture() const {
     const Rect& held = coverage_.bounds;
-    return Affine::of({}, 0, {1 / held.width, -1 / held.height}) * Affine::shift({-held.x, -held.top()});
+    // The software renderer rounds texels down, so one that falls a hair short would lose a whole pixel.
+    constexpr Vec2 kHair{1e-6, 1e-6};
+    return Affine::of(kHair, 0, {1 / held.width, -1 / held.height}) * Affine::shift({-held.x, -held.top()});
 }
 
 }  // namespace cinema::sdl
