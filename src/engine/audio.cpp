@@ -38,6 +38,7 @@ void Audio::stopAllEffects() {
 
 void Audio::playMusic(const std::string& name) {
     stopMusic();
+    if (name.empty()) return;
     if (!lengthOf(name) || !speaker_->playMusic(assets().pathOf(name))) return journal().missing(name);
     journal().note({Event::Kind::Music, name});
 }
