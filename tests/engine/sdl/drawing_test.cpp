@@ -1,0 +1,279 @@
+// Small scenes, drawn with GL and with the software renderer and checked by their pixels.
+#include <SDL.h>
+
+#include "engine/emitter.h"
+#include "engine/label.h"
+#include "engine/progress_timer.h"
+#include "engine/sdl/backends.h"
+#include "engine/skeleton.h"
+#include "support/engine_test.h"
+
+namespace cinema {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class Drawing : public EngineTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam(), SDL_HINT_OVERRIDE);
+        start(sdl::offscreenGraphics({640, 400}));
+        const bool software = GetParam() == std::string("software");
+        ASSERT_THAT(log, Contains(HasSubstr("software renderer")).Times(software ? 1 : 0));
+    }
+    void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+
+    template <class T = Sprite>
+    T* put(const std::string& name, Vec2 position, int z = 0, Node* parent = nullptr) {
+        T* node = (parent ? parent : stage)->add<T>(z, name);
+        node->setPosition(position);
+        return node;
+    }
+
+    Sprite* putSquare(Colour colour, Vec2 position, int z = 0, Node* parent = nullptr) {
+        const std::string name = testing::PrintToString(colour) + ".png";
+        supplyPicture(name, {40, 40}, colour);
+        return put(name, position, z, parent);
+    }
+
+    /// 80 x 40: red at the top left, green at the top right, blue below.
+    void supplyFlag() {
+        supplyPicture("flag.png", {80, 40}, [](Vec2 at) { return at.y < 20 ? kBlue : at.x < 40 ? kRed : kGreen; });
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Drawing, testing::Values("opengl", "software"), [](const auto& info) { return info.param; });
+
+TEST_P(Drawing, GoesByZThenByAgeWithNegativeZBehindTheParent) {
+    putSquare(kRed, {50, 50}, 2);
+    putSquare(kGreen, {70, 50}, 1);
+    putSquare(kBlue, {90, 50}, 1);
+    Sprite* parent = putSquare(kWhite, {200, 50});
+    putSquare(kRed, {0, 20}, -1, parent);
+    putSquare(kGreen, {40, 20}, 0, parent);
+    Sprite* hidden = putSquare(kWhite, {300, 50});
+    putSquare(kRed, {20, 20}, 0, hidden);
+    hidden->hide();
+
+    const Shot frame = shot();
+    const std::pair<int, Colour> row[]{{60, kRed},    {80, kBlue},   {170, kRed},
+                                       {190, kWhite}, {210, kGreen}, {300, kBlack}};
+    for (const auto& [x, colour] : row) EXPECT_THAT(frame.at({x, 50}), LooksLike(colour)) << "at " << x;
+}
+
+TEST_P(Drawing, AnchorsTurnsAndMirrors) {
+    const struct {
+        const char* what;
+        std::function<void(Sprite&)> pose;
+        Rect redQuarter;
+    } cases[]{
+        {"upright", [](Sprite&) {}, {160, 100, 40, 20}},
+        {"anchored at a corner",
+         [](Sprite& flag) {
+             flag.setAnchor({0, 0});
+         },
+         {200, 120, 40, 20}},
+        {"flipped", [](Sprite& flag) { flag.setFlippedX(true); }, {200, 100, 40, 20}},
+        {"mirrored", [](Sprite& flag) { flag.setScaleX(-1); }, {200, 100, 40, 20}},
+        {"upside down", [](Sprite& flag) { flag.setScaleY(-1); }, {160, 80, 40, 20}},
+        {"turned clockwise", [](Sprite& flag) { flag.setRotation(90); }, {200, 100, 20, 40}},
+        {"turned right round", [](Sprite& flag) { flag.setRotation(180); }, {200, 80, 40, 20}},
+    };
+    supplyFlag();
+    for (const auto& [what, pose, redQuarter] : cases) {
+        Sprite* flag = put("flag.png", {200, 100});
+        pose(*flag);
+        const Rect red = shot().boxOf(kRed);
+        EXPECT_LE(length(red.centre() - redQuarter.centre()), 1.5f) << what << ": " << testing::PrintToString(red);
+        EXPECT_NEAR(red.width, redQuarter.width, 1) << what;
+        flag->removeFromParent();
+    }
+}
+
+TEST_P(Drawing, OpacityBlendsAndIsNotPassedToChildren) {
+    putSquare(kBlue, {50, 50});
+    Sprite* veil = putSquare(kRed, {50, 50});
+    putSquare(kGreen, {100, 20}, 0, veil);
+    veil->setOpacity(128);
+    const Shot frame = shot();
+    EXPECT_THAT(frame.at({50, 50}), LooksLike({128, 0, 127}));
+    EXPECT_THAT(frame.at({130, 50}), LooksLike(kGreen));
+}
+
+TEST_P(Drawing, WhiteOnWhiteLeavesNoDarkFringe) {
+    supplyPicture("paper.png", kStage);
+    supplyPicture("dot.png", {16, 16}, [](Vec2 at) { return length(at - Vec2{8, 8}) < 6 ? kWhite : kClear; });
+    put("paper.png", kStage.centre());
+    put("dot.png", {100.5, 100.5})->setScale(7.3);
+    Sprite* turned = put("dot.png", {300, 100});
+    turned->setScale(5);
+    turned->setRotation(30);
+    turned->setOpacity(150);
+
+    const Shot frame = shot();
+    for (int x = 0; x < kStage.width; ++x) ASSERT_THAT(frame.at({x, 110}), LooksLike(kWhite)) << "at " << x;
+}
+
+TEST_P(Drawing, LargePictureDrawnInPiecesHasNoSeamsOrLostParts) {
+    const auto ring = [](Vec2 at) {
+        const float distance = length(at - kStage.centre());
+        return distance > 140 || distance < 40 ? kClear : distance < 120 ? kRed : Colour{255, 0, 0, 128};
+    };
+    supplyPicture("sky.png", kStage, kBlue);
+    supplyPicture("ring.png", kStage, ring);
+    put("sky.png", kStage.centre());
+    Sprite* picture = put("ring.png", kStage.centre());
+
+    const Shot frame = shot();
+    for (int y = 0; y < kStage.height; ++y) {
+        for (int x = 0; x < kStage.width; ++x) {
+            const std::uint8_t alpha = ring({x, y}).a;
+            ASSERT_THAT(frame.at({x, y}), LooksLike({alpha, 0, static_cast<std::uint8_t>(255 - alpha)}))
+                << "at " << x << ", " << y;
+        }
+    }
+
+    picture->setScale({0.937, -0.937});
+    const Shot shrunk = shot();
+    for (float radius = 41; radius < 109; ++radius) {
+        for (float degrees = 0; degrees < 360; ++degrees) {
+            ASSERT_THAT(shrunk.at(kStage.centre() + heading(degrees) * radius), LooksLike(kRed))
+                << radius << " out at " << degrees << " degrees";
+        }
+    }
+}
+
+TEST_P(Drawing, ProgressTimersUncoverTheirPicture) {
+    using enum ProgressTimer::Sweep;
+    const struct {
+        ProgressTimer::Sweep sweep;
+        float percent;
+        std::string_view corners;  // clockwise from the top right; '.' is not drawn
+    } cases[]{{Bar, 0, "...."},           {Bar, 30, "..BR"},        {Bar, 100, "GBBR"},
+              {Clockwise, 0, "...."},     {Clockwise, 25, "G..."},  {Clockwise, 60, "GB.."},
+              {Clockwise, 75, "GBB."},    {Clockwise, 100, "GBBR"}, {Anticlockwise, 25, "...R"},
+              {Anticlockwise, 75, ".BBR"}};
+    const std::map<char, Colour> colours{{'.', kBlack}, {'R', kRed}, {'G', kGreen}, {'B', kBlue}};
+    const Vec2 corners[]{{237, 117}, {237, 83}, {163, 83}, {163, 117}};
+    supplyFlag();
+    for (const auto& [sweep, percent, expected] : cases) {
+        auto* timer = stage->add<ProgressTimer>(0, "flag.png", sweep);
+        timer->setPosition({200, 100});
+        timer->setPercent(percent);
+        const Shot frame = shot();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_THAT(frame.at(corners[i]), LooksLike(colours.at(expected[i]))) << expected << " at " << percent;
+        }
+        timer->removeFromParent();
+    }
+}
+
+TEST_P(Drawing, SkeletonShowsItsPoseSwappedPicturesAndSlotColours) {
+    supplyPuppet();
+    auto* puppet = put<Skeleton>("puppet", {100, 100});
+    EXPECT_EQ(shot().boxOf(kRed), Rect(90, 100, 20, 40));
+    EXPECT_EQ(shot().boxOf(kGreen), Rect(90, 140, 20, 20));
+
+    puppet->slotColour(*puppet->findSlot("body")) = {128, 255, 255};
+    puppet->setAnimation("Bow");
+    runFor(1);
+    const Shot bowed = shot();
+    EXPECT_THAT(bowed.at({120, 100}), LooksLike({128, 0, 0}));
+    EXPECT_THAT(bowed.at({150, 100}), LooksLike(kBlue));
+    EXPECT_THAT(bowed.at({100, 130}), LooksLike(kBlack));
+}
+
+TEST_P(Drawing, ParticlesStayWhereTheyWereBornUnlessGrouped) {
+    supplyEmitter("glow.plist", R"(<key>burst</key><integer>1</integer> <key>additive</key><true/>
+                                   <key>colours</key><array><string>#ff0000</string></array>)");
+    putSquare(kBlue, {50, 50});
+    auto* glow = put<Emitter>("glow.plist", {50, 50});
+    runFrames(2);
+    glow->setPosition({200, 50});
+    EXPECT_EQ(shot().boxOf({255, 0, 255}), Rect(42, 42, 16, 16));
+
+    glow->setGrouped(true);
+    EXPECT_EQ(shot().boxOf(kRed), Rect(192, 42, 16, 16));
+}
+
+TEST_P(Drawing, LabelsWrapAlignAndHaveAnOutline) {
+    const auto inkOf = [&](const std::string& text, TextStyle style, Colour colour = kWhite) {
+        style.font = "No Such Font";
+        style.size = 30;
+        auto* label = stage->add<Label>(0, text, style);
+        label->setPosition(kStage.centre());
+        const Rect ink = shot().boxOf(colour);
+        EXPECT_EQ(ink.overlap(label->box()), ink) << text;
+        label->removeFromParent();
+        return ink;
+    };
+    const Rect line = inkOf("Hello Hello Hello", {});
+    const Rect wrapped = inkOf("Hello Hello Hello", {.dimensions{110, 200}});
+    EXPECT_GT(line.width, 180);
+    EXPECT_LT(wrapped.width, line.width / 3);
+    EXPECT_GT(wrapped.height, line.height * 3);
+
+    const Size box{300, 200};
+    const Rect first = inkOf("H", {.dimensions = box});
+    const Rect middle = inkOf("H", {.dimensions = box, .horizontal = Align::Centre, .vertical = Align::Centre});
+    const Rect last = inkOf("H", {.dimensions = box, .horizontal = Align::End, .vertical = Align::End});
+    EXPECT_LT(length(first.centre() - Vec2{61, 231}), 6);
+    EXPECT_LT(length(middle.centre() - kStage.centre()), 6);
+    EXPECT_LT(length(last.centre() - Vec2{339, 69}), 6);
+
+    const TextStyle outlined{.colour = kGreen, .outline = kRed, .outlineWidth = 3};
+    const Rect letter = inkOf("H", outlined, kGreen);
+    const Rect rim = inkOf("H", outlined, kRed);
+    EXPECT_NEAR(rim.width, letter.width + 6, 1.5);
+    EXPECT_LE(length(rim.centre() - letter.centre()), 1);
+}
+
+TEST_P(Drawing, CaptureIsUprightHoldsOnlyItsNodeAndLoadsAfresh) {
+    supplyFlag();
+    putSquare(kWhite, {20, 20}, 5);
+    Sprite* flag = put("flag.png", {40, 20});
+    const std::string path = writablePath("photo.png");
+    ASSERT_TRUE(Director::capture(*flag, {80, 40}, path));
+    EXPECT_EQ(Shot(path).size(), Size(80, 40));
+    EXPECT_EQ(Shot(path).boxOf(kRed), Rect(0, 20, 40, 20));
+    put(path, {200, 100});
+
+    flag->setFlippedX(true);
+    ASSERT_TRUE(Director::capture(*flag, {80, 40}, path));
+    assets().emptyPictureCache();
+    put(path, {200, 200});
+    const Shot frame = shot();
+    EXPECT_THAT(frame.at({180, 110}), LooksLike(kRed)) << "the first photo is still shown";
+    EXPECT_THAT(frame.at({180, 210}), LooksLike(kGreen));
+
+    EXPECT_FALSE(Director::capture(*flag, {80, 40}, writablePath("no folder/photo.png")));
+    EXPECT_THAT(log, Contains(HasSubstr("no folder/photo.png")));
+}
+
+TEST_P(Drawing, IrisClosesOnTheOldSceneAndOpensOnTheNew) {
+    supplyPicture("old.png", kStage, kRed);
+    supplyPicture("new.png", kStage, kGreen);
+    put("old.png", kStage.centre());
+    stage->replaceScene(
+        [&] {
+            auto scene = std::make_unique<Scene>();
+            put("new.png", kStage.centre(), 0, scene.get());
+            return scene;
+        },
+        2);
+    director().settle();
+
+    EXPECT_THAT(shot().at({1, 1}), LooksLike(kRed));
+    runFor(0.5);
+    EXPECT_NEAR(shot().boxOf(kRed).width, 250, 5);
+    runFor(0.5);
+    EXPECT_TRUE(shot().boxOf(kRed).empty() && shot().boxOf(kGreen).empty());
+    runFor(0.5);
+    EXPECT_NEAR(shot().boxOf(kGreen).height, 250, 5);
+    runFor(0.5);
+    EXPECT_THAT(shot().at({1, 1}), LooksLike(kGreen));
+}
+
+}  // namespace
+}  // namespace cinema

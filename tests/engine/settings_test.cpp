@@ -1,0 +1,98 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/files.h"
+#include "support/engine_test.h"
+
+namespace cinema {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SettingsFile : public EngineTest {
+protected:
+    const std::string path = folder / "settings.json";
+};
+
+TEST_F(SettingsFile, KeepsEachValueWithItsType) {
+    Settings first(path);
+    first.set("opened", true);
+    first.set("visits", -3);
+    first.set("volume", 1.f);
+    ASSERT_TRUE(first.store("name", "Zoë \"Z\"\n"));
+
+    const Settings second(path);
+    EXPECT_TRUE(second.getBool("opened"));
+    EXPECT_EQ(second.getInt("visits"), -3);
+    EXPECT_EQ(second.getFloat("volume"), 1);
+    EXPECT_EQ(second.getString("name"), "Zoë \"Z\"\n");
+    EXPECT_EQ(second.getInt("name"), 0);
+    EXPECT_FALSE(second.getBool("absent"));
+    EXPECT_THAT(log, ElementsAre());
+}
+
+TEST_F(SettingsFile, DamagedOnesAreEachSetAsideAndTheDefaultsApply) {
+    const std::pair<std::string, std::string> cases[]{
+        {"", ".damaged"},
+        {R"({"opened": true, "vis)", ".damaged-2"},
+        {"\xff\xfe\x01", ".damaged-3"},
+        {std::string(100'000, '['), ".damaged-4"},
+        {"[true]", ".damaged-5"},
+    };
+    for (const auto& [text, suffix] : cases) {
+        supply("settings.json", text);
+        log.clear();
+        Settings store(path);
+        EXPECT_THAT(store.keys(), ElementsAre());
+        EXPECT_THAT(log, ElementsAre(HasSubstr(path + suffix)));
+        EXPECT_TRUE(store.store("visits", 1));
+    }
+    for (const auto& [text, suffix] : cases) EXPECT_EQ(readFile(path + suffix), text);
+}
+
+TEST_F(SettingsFile, FullDiskIsReportedKeepsTheOldFileAndIsTriedAgain) {
+    Settings store(path);
+    ASSERT_TRUE(store.store("level", 1));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{4, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool stored = store.store("level", 2);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(stored);
+    EXPECT_THAT(log, ElementsAre(HasSubstr(path)));
+    EXPECT_EQ(store.getInt("level"), 2);
+    EXPECT_EQ(Settings(path).getInt("level"), 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(Settings(path).getInt("level"), 2);
+}
+
+TEST_F(SettingsFile, KillAtAnyMomentLosesNothingThatWasStored) {
+    ASSERT_TRUE(Settings(path).store("level", 1));
+    int reached = 1;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (Settings store(path);;) store.store("level", store.getInt("level") + 1);
+        }
+        usleep(round * 25);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const int level = Settings(path).getInt("level");
+        ASSERT_GE(level, reached) << "in round " << round;
+        reached = level;
+    }
+    EXPECT_GT(reached, 1);
+}
+
+}  // namespace
+}  // namespace cinema
