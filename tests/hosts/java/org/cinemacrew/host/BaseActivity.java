@@ -1,0 +1,5 @@
+package org.cinemacrew.host;
+
+class BaseActivity {
+    static void showInterstitialAd() { Calls.note("showInterstitialAd"); }
+}
