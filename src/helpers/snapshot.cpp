@@ -10,8 +10,13 @@ namespace cinema {
 bool saveSnapshot(Node& layer, Size size) {
     assets().emptyPictureCache();
     const Size pixels{static_cast<int>(size.width * DesignScaleX()), static_cast<int>(size.height * DesignScaleY())};
-    // A capture leaves out the transforms above the layer, and the banner's squeeze is the scene's.
-    return Director::capture(layer, pixels, writablePath(kSavedPicture));
+
+    Scene& scene = *director().runningScene();
+    const float squeeze = scene.scale().y;
+    scene.setScaleY(1);
+    const bool saved = Director::capture(layer, pixels, writablePath(kSavedPicture));
+    scene.setScaleY(squeeze);
+    return saved;
 }
 
 }  // namespace cinema
