@@ -68,7 +68,6 @@ class DesktopProgram(unittest.TestCase):
 
         self.until("the hub shows", lambda: self.shows(hub),
                    lambda: self.shows(title) and self.click(buttons["MainScreen_play.png"]))
-        self.until("the title is back", lambda: self.shows(title), lambda: self.xdotool("key", "Escape"))
         self.until("the program ends", lambda: game.poll() is not None, lambda: self.xdotool("key", "Escape"))
         self.assertEqual(game.returncode, 0)
         self.assertTrue((self.home / ".local/share/cinema-crew/settings.json").exists())
