@@ -75,23 +75,28 @@ TEST_F(SettingsFile, FullDiskIsReportedKeepsTheOldFileAndIsTriedAgain) {
 }
 
 TEST_F(SettingsFile, KillAtAnyMomentLosesNothingThatWasStored) {
-    ASSERT_TRUE(Settings(path).store("level", 1));
-    int reached = 1;
+    int reached = 0;
     for (int round = 0; round < 200; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            for (Settings store(path);;) store.store("level", store.getInt("level") + 1);
+            Settings store(path);
+            const auto storeNextLevel = [&] { return store.store("level", store.getInt("level") + 1); };
+            storeNextLevel();
+            std::raise(SIGSTOP);
+            while (storeNextLevel()) continue;
+            _exit(1);
         }
-        usleep(round * 25);
+        waitpid(writer, nullptr, WUNTRACED);  // by now it has stored one level
+        kill(writer, SIGCONT);
+        usleep(round * 10);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
 
         const int level = Settings(path).getInt("level");
-        ASSERT_GE(level, reached) << "in round " << round;
+        ASSERT_GT(level, reached) << "in round " << round;
         reached = level;
     }
-    EXPECT_GT(reached, 1);
 }
 
 }  // namespace
