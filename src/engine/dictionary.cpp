@@ -33,9 +33,20 @@ std::vector<Dictionary::Scalar> scalarsOf(plist_t node) {
     return items;
 }
 
+/// libplist frees nested values by recursion, so a file that nests without end would overflow the stack.
+bool tooManyContainers(std::string_view xml) {
+    constexpr int kMostContainers = 2000;
+    int containers = 0;
+    for (const std::string_view tag : {"<array", "<dict"}) {
+        for (auto at = xml.find(tag); at != std::string_view::npos; at = xml.find(tag, at + 1)) ++containers;
+    }
+    return containers > kMostContainers;
+}
+
 }  // namespace
 
 std::optional<Dictionary> Dictionary::parse(std::string_view xml) {
+    if (tooManyContainers(xml)) return std::nullopt;
     const std::string terminated(xml);
     plist_t parsed = nullptr;
     plist_from_xml(terminated.c_str(), terminated.size(), &parsed);

@@ -55,5 +55,21 @@ TEST_F(Emitters, ParticlesFlyClockwiseFromUpAndFall) {
     EXPECT_LT(length(shot().boxOf(kWhite).centre() - Vec2{200, 150}), 3);
 }
 
+TEST(EmitterFiles, AreRefusedWhenTheyMakeNoSense) {
+    const auto parses = [](const std::string& entry) {
+        return EmitterData::parse("<plist><dict><key>picture</key><string>a</string>" + entry + "</dict></plist>");
+    };
+    std::string opening;
+    std::string closing;
+    for (int depth = 0; depth < 300'000; ++depth) {
+        opening += "<array>";
+        closing += "</array>";
+    }
+    ASSERT_TRUE(parses("<key>life</key><array></array>"));
+    EXPECT_FALSE(parses("<key>life</key>" + opening + closing));
+    EXPECT_FALSE(parses("<key>drag</key><real>-1</real>"));
+    EXPECT_FALSE(parses("<key>colours</key><array><string>#12345z</string></array>"));
+}
+
 }  // namespace
 }  // namespace cinema
