@@ -86,7 +86,8 @@ void Emitter::draw(Graphics& graphics, const Affine& toFrame) {
         Affine place = toFrame * Affine::of(particle.offset, particle.rotation + particle.spin * particle.age, scale) *
                        Affine::shift(-whole.centre());
         if (!grouped_) place.origin += particle.birthplace - here;
-        graphics.drawRegion(*picture_, whole, place, {particle.colour.faded(alphaAt(t) * strength), data_->additive});
+        const Colour colour = colourRamp_ ? mix(colourRamp_->first, colourRamp_->second, t) : particle.colour;
+        graphics.drawRegion(*picture_, whole, place, {colour.faded(alphaAt(t) * strength), data_->additive});
     }
 }
 

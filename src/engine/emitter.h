@@ -21,6 +21,8 @@ public:
     /// Particles normally stay where they were born on screen; grouped ones move with the emitter.
     void setGrouped(bool grouped) { grouped_ = grouped; }
     void setPicture(const std::string& picture);
+    /// In place of the file's colours: every particle turns from the one to the other as it ages.
+    void setColours(Colour atBirth, Colour atDeath) { colourRamp_ = {atBirth, atDeath}; }
 
     bool emitting() const { return emitting_; }
     std::size_t particleCount() const { return particles_.size(); }
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<const EmitterData> data_;
     std::shared_ptr<const Picture> picture_;
     std::vector<Particle> particles_;
+    std::optional<std::pair<Colour, Colour>> colourRamp_;
     std::uint32_t scatterState_;
     float elapsed_ = 0;
     float owed_ = 0;  // particles due but not yet thrown

@@ -127,6 +127,10 @@ struct Colour {
 constexpr float mix(float from, float to, float t) { return from == to ? to : from * (1 - t) + to * t; }
 constexpr Vec2 mix(Vec2 from, Vec2 to, float t) { return {mix(from.x, to.x, t), mix(from.y, to.y, t)}; }
 constexpr Scale mix(Scale from, Scale to, float t) { return {mix(from.x, to.x, t), mix(from.y, to.y, t)}; }
+constexpr Colour mix(Colour from, Colour to, float t) {
+    const auto channel = [t](float a, float b) { return static_cast<std::uint8_t>(mix(a, b, t)); };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
 
 /// The unit vector that points `degrees` clockwise from straight up.
 Vec2 heading(float degrees);
