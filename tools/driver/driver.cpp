@@ -45,17 +45,19 @@ void Driver::wait(double seconds) {
 
 void Driver::down(Vec2 point) {
     record(touchCommand("down", point));
-    engine_.input.fingerDown(point);
+    fingerDown_ = true;
+    aroundTouch([&] { engine_.input.fingerDown(point); });
 }
 
 void Driver::move(Vec2 point) {
     record(touchCommand("move", point));
-    engine_.input.fingerMoved(point);
+    aroundTouch([&] { engine_.input.fingerMoved(point); });
 }
 
 void Driver::up(Vec2 point) {
     record(touchCommand("up", point));
-    engine_.input.fingerUp(point);
+    fingerDown_ = false;
+    aroundTouch([&] { engine_.input.fingerUp(point); });
 }
 
 void Driver::back() {
@@ -94,6 +96,11 @@ std::vector<SeenNode> Driver::nodes() const {
 }
 
 std::string Driver::script() const { return script_ + unrecordedWait(); }
+
+void Driver::forgetHistory() {
+    events_.clear();
+    script_.clear();
+}
 
 void Driver::record(const std::string& command) {
     script_ += unrecordedWait() + command + "\n";

@@ -56,11 +56,16 @@ public:
     std::vector<TimedEvent> takeEvents() { return std::exchange(events_, {}); }
     /// The commands so far, as lines that cinema-drive replays with the same seed.
     std::string script() const;
+    /// Frees the events and the script, for a run that watches its memory.
+    void forgetHistory();
+    bool fingerDown() const { return fingerDown_; }
 
     Engine& engine() { return engine_; }
 
-    /// Runs each frame by calling the step that it is given, so that a tool can time or draw it.
-    std::function<void(const std::function<void()>& step)> aroundFrame = [](const auto& step) { step(); };
+    /// Does a piece of the game's work by calling the step that it is given, so that a tool can time or watch it.
+    using Around = std::function<void(const std::function<void()>& step)>;
+    Around aroundFrame = [](const auto& step) { step(); };
+    Around aroundTouch = aroundFrame;
 
 private:
     void record(const std::string& command);
@@ -68,6 +73,7 @@ private:
 
     std::vector<TimedEvent> events_;
     std::string script_;
+    bool fingerDown_ = false;
     long frames_ = 0;
     long framesRecorded_ = 0;
     Engine engine_;

@@ -9,6 +9,8 @@ constexpr double kGlance = 0.2;
 
 }  // namespace
 
+std::vector<JobPlayer> everyJob() { return {kTicketCounter, kLostFound}; }
+
 bool goToHub(Player& player) {
     constexpr double kHubIgnoresTaps = 2;
     if (player.game.scene() == kTitle && !(player.waitForInput() && player.tapOn("MainScreen_play.png"))) return false;

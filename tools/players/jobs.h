@@ -23,6 +23,8 @@ extern const JobPlayer kCleaning;
 extern const JobPlayer kSnackCounter;
 extern const JobPlayer kFlashlight;
 
+std::vector<JobPlayer> everyJob();
+
 // Each gives false when it does not get there.
 
 /// From the title screen or the hub, until the hub takes taps.
