@@ -3,6 +3,7 @@
 
 #include "phases/lost_found/lost_found_view.h"
 #include "phases/ticket_counter/ticket_view.h"
+#include "phases/trolley_puzzle/level_selection.h"
 #include "screens/level_screen.h"
 
 namespace cinema {
@@ -15,7 +16,7 @@ SceneFactory firstSceneOf(Job job) {
 
         case Job::LostAndFound: return Phase3_Lost_Found_View::createScene;
 
-        case Job::TrolleyPuzzle: return LevelScreen::createScene;
+        case Job::TrolleyPuzzle: return Phase4_Level_Selection::createScene;
 
         case Job::TheaterRepair: return LevelScreen::createScene;
 
