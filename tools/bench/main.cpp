@@ -1,0 +1,95 @@
+// cinema-bench: plays the game as fast as it will go, drawing every frame at 1280 x 800, and prints what that cost.
+#include <filesystem>
+#include <iostream>
+
+#include "bench/meter.h"
+#include "driver/scratch_folder.h"
+#include "engine/log.h"
+#include "engine/sdl/backends.h"
+#include "players/jobs.h"
+
+namespace cinema {
+namespace {
+
+constexpr Size kWindow{1280, 800};
+
+void require(bool done, const std::string& what) {
+    if (!done) throw std::runtime_error("Cannot " + what + ".");
+}
+
+void print(const std::string& line) { std::cout << line << std::endl; }
+
+std::string spread(const std::vector<double>& samples, int decimals) {
+    return formatted("%.*f / %.*f / %.1f", decimals, percentile(samples, 0.5), decimals, percentile(samples, 0.99),
+                     percentile(samples, 1));
+}
+
+void printTable(const std::vector<SceneCosts>& scenes) {
+    constexpr double kFrameMilliseconds = 1000.0 / Driver::kFramesPerSecond;
+    print(
+        "Times are milliseconds: median / 99th percentile / worst. Cores are those kept busy at 60 frames a second.\n");
+    print("| scene | set-up | logic | drawing | whole frame | worst in a drag | cores | peak MiB |");
+    print("|---|---|---|---|---|---|---|---|");
+    for (const SceneCosts& costs : scenes) {
+        const double cores = costs.processorTime / (static_cast<double>(costs.whole.size()) * kFrameMilliseconds);
+        print(formatted("| %s | %.0f | %s | %s | %s | %.1f | %.1f | %.0f |", costs.scene.c_str(), costs.setUp,
+                        spread(costs.logic, 3).c_str(), spread(costs.drawing, 1).c_str(),
+                        spread(costs.whole, 1).c_str(), costs.worstWhileDragging, cores, costs.peakMebibytes));
+    }
+}
+
+/// Through the jobs, and back to the title screen, whose set-up at the launch was not timed on its own.
+void tour(Player& player, const std::string& onlyJob) {
+    const Meter meter(player.game);
+    player.wait(6);
+    for (const JobPlayer& job : everyJob()) {
+        if (!onlyJob.empty() && onlyJob != job.name) continue;
+        require(enter(player, job) && finish(player, job), std::string("finish ") + job.name);
+    }
+    require(goToHub(player) && player.tapOn("Setting_Home.png") && player.waitForScene("Mainscreen"), "go home");
+    printTable(meter.scenes());
+    print(formatted("\nPeak memory over the tour: %.0f MiB.", peakMebibytes()));
+}
+
+double megabytesIn(const std::string& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        bytes += file.is_regular_file() ? file.file_size() : 0;
+    return static_cast<double>(bytes) / 1e6;
+}
+
+void benchmark(const std::string& onlyJob) {
+    require(onlyJob.empty() || std::ranges::count(everyJob(), onlyJob, &JobPlayer::name) > 0,
+            "find a job called " + onlyJob);
+    const auto assetFolder = findAssetFolder();
+    require(assetFolder.has_value(), "find the assets");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // sounds are decoded and mixed, but not heard
+    const ScratchFolder dataFolder;
+    std::optional<Driver> game;
+    const double firstFrame = millisecondsOf([&] {
+        game.emplace(Platform{.assetFolder = *assetFolder,
+                              .dataFolder = dataFolder.path(),
+                              .graphics = sdl::offscreenGraphics(kWindow),
+                              .speaker = sdl::openSpeaker(),
+                              .windowSize = kWindow,
+                              .seed = 1});
+        game->engine().present();
+    });
+    print(formatted("First frame after %.0f ms. Baked assets: %.1f MB.", firstFrame, megabytesIn(*assetFolder)));
+
+    Player player(*game);
+    tour(player, onlyJob);
+}
+
+}  // namespace
+}  // namespace cinema
+
+/// Usage: cinema-bench [JOB]
+int main(int argc, char** argv) try {
+    cinema::redirectLog([](std::string_view) {});
+    cinema::benchmark(argc > 1 ? argv[1] : "");
+    return 0;
+} catch (const std::exception& problem) {
+    std::cerr << "cinema-bench: " << problem.what() << '\n';
+    return 1;
+}
