@@ -2,6 +2,7 @@
 #include "screens/jobs.h"
 
 #include "phases/lost_found/lost_found_view.h"
+#include "phases/photo_contest/photo_view.h"
 #include "phases/ticket_counter/ticket_view.h"
 #include "phases/trolley_puzzle/level_selection.h"
 #include "screens/level_screen.h"
@@ -10,7 +11,7 @@ namespace cinema {
 
 SceneFactory firstSceneOf(Job job) {
     switch (job) {
-        case Job::PosterContest: return LevelScreen::createScene;
+        case Job::PosterContest: return Phase1_PhotoView::createScene;
 
         case Job::TicketCounter: return Phase2_Ticket_View::createScene;
 

@@ -1,0 +1,143 @@
+// Where the judges sit, how they fidget, and the three cards that they show.
+#include "phases/photo_contest/judge_panel.h"
+
+namespace cinema::photo_contest {
+namespace {
+
+constexpr const char* kBlink = "Idle_EB";
+constexpr const char* kCardSound = "Thinking pop up.mp3";
+constexpr Scale kCardScale = 0.8f;
+
+struct Judge {
+    Placement placement;
+    const char* firstAnimation = kBlink;
+    bool hasPopcorn = false;
+};
+
+/// The head judge comes first.
+constexpr std::array kJudges{
+    Judge{{"judge_char_1", {427, 70}, 5}, kBlink, true},
+    Judge{{"Theater_Girl", {222, 69}, 5, 0.6f}},
+    Judge{{"judge_char_3", {850, -150}, 5}},
+    Judge{{"new_judge_2", {672, 90}, 5}, "Idle_Eb", true},
+};
+
+struct Fidget {
+    const char* headJudgePlays;  ///< The others only blink.
+    /// For each judge, the head judge's animation for whose length he or she counts as busy.
+    std::array<const char*, kJudges.size()> busyFor;
+};
+
+constexpr std::array kFidgets{
+    Fidget{"Idle_EB", {"Idle_EB", "Idle_EB", "Idle_EB", "Idle_Eb"}},
+    Fidget{"Idle_EB2", {"Idle_Happy_EB", "Idle_EB", "Down", "Idle_Left"}},
+    Fidget{"Idle_EB3", {"Down", "Idle_Down", "Left", "Idle_Right"}},
+    Fidget{"Idle", {"Idle", "Idle", "Idle", "Idle"}},
+};
+
+struct Lettering {
+    float belowTop;
+    float size;
+    Size dimensions{300, 150};
+    Align align = Align::Start;
+};
+
+Label* write(Sprite* card, const std::string& text, const Lettering& lettering) {
+    auto* label = card->add<Label>(0, text,
+                                   TextStyle{.font = kFont,
+                                             .size = lettering.size,
+                                             .dimensions = lettering.dimensions,
+                                             .colour{238, 200, 67},
+                                             .outline{160, 45, 30},
+                                             .outlineWidth = 2,
+                                             .horizontal = lettering.align});
+    label->setPosition({card->size().width / 2, card->size().height - lettering.belowTop});
+    return label;
+}
+
+Action popUp(float seconds) { return together(growTo(kCardScale, seconds), SoundAction(kCardSound, 0.44f)); }
+
+}  // namespace
+
+JudgePanel::JudgePanel() {
+    setScale(0);
+    placeBackdrop(this, "Phase1_Judge_Panel_Bg.png");
+    addJudges();
+    addCards();
+}
+
+void JudgePanel::addJudges() {
+    std::ranges::transform(kJudges, judge_Skeleton.begin(), [this](const Judge& judge) {
+        auto* skeleton = place<Skeleton>(this, judge.placement);
+        skeleton->setAnimation(judge.firstAnimation);
+        if (judge.hasPopcorn) HideSlot(skeleton, "Popcorn");
+        return skeleton;
+    });
+}
+
+void JudgePanel::addCards() {
+    for (Sprite** card : {&keepVotingCard, &thankYouCard, &resultsCard})
+        *card = place(this, {"Phase1_Judge_Panel_Popup.png", {495, 200}, 50, 0});
+
+    judge_Play_Button =
+        place(keepVotingCard, {"Phase1_Judge_Panel_Popup_Play.png", keepVotingCard->size().centre() - Vec2{0, 45}});
+    judge_Play_Button->run(forever(growThrough({1.1f, 1}, 0.2f)));
+    write(keepVotingCard, "keep voting for others meanwhile judges will evaluate your design!", {140, 30, {330, 190}});
+    write(thankYouCard, "thank you for voting!", {100, 55});
+    write(resultsCard, "results In..", {100, 55});
+    countdown_Label =
+        write(resultsCard, std::to_string(countdown), {.belowTop = 180, .size = 115, .align = Align::Centre});
+}
+
+void JudgePanel::askForVotes() {
+    run(showAfter(2), wait(0.6f), call(this, &JudgePanel::judge_Panel_Vocal));
+    keepVotingCard->run(wait(2.5f), popUp(0.2f));
+}
+
+void JudgePanel::judge_Panel_Vocal() {
+    judge_Vocal_Id = playEffect("Keep voting for others meanwhile judges will evaluate your design.mp3");
+}
+
+bool JudgePanel::pressPlay(Vec2 finger) {
+    constexpr Size kReach{80, 80};
+    const Vec2 button = keepVotingCard->toParent().apply(judge_Play_Button->position());
+    if (!keepVotingCard->box().contains(finger) || !Rect(button - kReach.centre(), kReach).contains(finger))
+        return false;
+    TapSound();
+    judge_Play_Button->run(pop());
+    hush();
+    stopEffect(judge_Vocal_Id);
+    return true;
+}
+
+void JudgePanel::stopAsking() { keepVotingCard->setScale(0); }
+
+void JudgePanel::announceResults() {
+    playEffect(kCardSound);
+    playEffect("Thank you for voting.mp3");
+    thankYouCard->run(growTo(kCardScale, 0.3f), wait(2), growTo(0, 0.2f));
+    resultsCard->run(wait(2.5f), popUp(0.3f), SoundAction("Results in three two one.mp3", 3.31f));
+}
+
+void JudgePanel::judge_Count321() {
+    if (countdown > 1) countdown_Label->setText(std::to_string(--countdown));
+}
+
+void JudgePanel::hush() {
+    stopActions();
+    resultsCard->stopActions();
+}
+
+void JudgePanel::judge_Random_Anim() {
+    Skeleton* headJudge = judge_Skeleton.front();
+    if (headJudge->busy()) return;
+    const Fidget fidget = pickOne(kFidgets);
+    headJudge->clearTracks();
+    for (std::size_t n = 0; n < judge_Skeleton.size(); ++n) {
+        Skeleton* judge = judge_Skeleton[n];
+        judge->addAnimation(judge == headJudge ? fidget.headJudgePlays : kBlink);
+        judge->run(wait(GetAnimationDuration(headJudge, fidget.busyFor[n])));
+    }
+}
+
+}  // namespace cinema::photo_contest

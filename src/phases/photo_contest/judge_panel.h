@@ -1,0 +1,43 @@
+// The four judges, who send the player off to vote and afterwards count down to the result.
+#pragma once
+
+#include "engine/label.h"
+#include "phases/photo_contest/props.h"
+
+namespace cinema::photo_contest {
+
+class JudgePanel final : public Layer {
+public:
+    JudgePanel();
+
+    /// Takes the studio's place after its photo, and shows the card with the Play button.
+    void askForVotes();
+    bool pressPlay(Vec2 finger);
+    /// Takes that card away, for when the judges are seen again.
+    void stopAsking();
+    /// Thanks the player, then shows the card with the countdown.
+    void announceResults();
+    void judge_Count321();
+    /// Keeps the judges from beginning a line that they were about to say.
+    void hush();
+
+    /// Gives everybody something new to do, once the head judge has finished.
+    void judge_Random_Anim();
+
+private:
+    void addJudges();
+    void addCards();
+    void judge_Panel_Vocal();
+
+    EffectId judge_Vocal_Id = 0;
+    int countdown = 3;
+
+    std::array<Skeleton*, 4> judge_Skeleton{};
+    Sprite* keepVotingCard = nullptr;
+    Sprite* thankYouCard = nullptr;
+    Sprite* resultsCard = nullptr;
+    Sprite* judge_Play_Button = nullptr;
+    Label* countdown_Label = nullptr;
+};
+
+}  // namespace cinema::photo_contest

@@ -1,0 +1,71 @@
+// Sets the views up, and hands each touch and the back key to the one that is showing.
+#include "phases/photo_contest/photo_view.h"
+
+namespace cinema {
+
+using namespace photo_contest;
+
+Phase1_PhotoView::Phase1_PhotoView() {
+    particle_Layer = add<ParticleSetup>(1000);
+    photo_Layer = add<Studio>(0);
+    capture_Popup = add<CapturePopup>(20);
+    judge_Panel = add<JudgePanel>(20);
+    vote_Panel = add<VotePanel>(20);
+    menu_Button = place(this, {"Setting_Menu.png", {950 + I5_Width, 710}, kHomeButton});
+    camera_Button = place(this, {"Setting_Save.png", {950 + I5_Width, 610}, 100});
+    if (isIphone5) setScaleX(0.85f);
+
+    // The views' timers are the scene's, so that leaving ends them all.
+    schedule("fidget", {.every = 1}, [this] { judge_Panel->judge_Random_Anim(); });
+    beginPlayAfter(2.5f);
+}
+
+bool Phase1_PhotoView::onTouchesBegan(const Touch& touch) {
+    touch_Point = toLocal(touch);
+    if (!pressTopRight() && !pressCamera()) touchView();
+    return true;
+}
+
+bool Phase1_PhotoView::pressTopRight() {
+    if (!touches(menu_Button) || menu_Button->tag() == kBusy) return false;
+    playEffect("Other button.mp3");
+    if (menu_Button->z() == kDoneButton) {
+        change_View();
+    } else {
+        Touch_Disable();
+        scheduleOnce(&Phase::navigate, 0.5f);
+    }
+    menu_Button->stopActions();
+    menu_Button->setTag(kBusy);
+    menu_Button->run(pop(), growTo(0, 0.2f));
+    return true;
+}
+
+void Phase1_PhotoView::touchView() {
+    if (isOpen(result_Panel.get())) {
+        if (result_Panel->pressClose(touch_Point)) leaveResult();
+    } else if (isOpen(capture_Popup)) {
+        if (capture_Popup->pressClose(touch_Point)) closeCapture();
+    } else if (isUp(photo_Layer)) {
+        browseWardrobe();
+    } else if (isUp(vote_Panel)) {
+        castVote();
+    } else if (isUp(judge_Panel)) {
+        if (judge_Panel->pressPlay(touch_Point)) change_View();
+    }
+}
+
+void Phase1_PhotoView::onKeyReleased(KeyCode key) {
+    if (key != KeyCode::Back) return;
+    if (isOpen(capture_Popup)) {
+        closeCapture();
+    } else if (isOpen(result_Panel.get())) {
+        remove_Result_Panel();
+        lockInput(0.5f);
+    } else {
+        judge_Panel->hush();
+        navigate();
+    }
+}
+
+}  // namespace cinema
