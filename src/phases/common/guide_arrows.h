@@ -1,14 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/sprite.h"
-#include "helpers/numbered.h"
 
 namespace cinema {
 
-/// Ten bobbing arrows that mark where a held item can go. They wait off screen until they are wanted.
+/// Bobbing arrows that mark where a held item can go. They wait off screen until they are wanted.
 class GuideArrows : public Node {
 public:
-    GuideArrows();
+    explicit GuideArrows(int count = 10, Scale scale = 1);
 
     /// Puts one of the arrows, numbered from 1, at a point. Unturned, it points down.
     void mark(int arrow, Vec2 position, float degrees = 0);
@@ -16,7 +17,7 @@ public:
     void putAway();
 
 private:
-    Numbered<Sprite*, 10> arrows_;
+    std::vector<Sprite*> arrows_;
 };
 
 }  // namespace cinema
