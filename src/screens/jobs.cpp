@@ -3,6 +3,7 @@
 
 #include "phases/lost_found/lost_found_view.h"
 #include "phases/photo_contest/photo_view.h"
+#include "phases/snack_counter/snack_view.h"
 #include "phases/ticket_counter/ticket_view.h"
 #include "phases/trolley_puzzle/level_selection.h"
 #include "screens/level_screen.h"
@@ -23,7 +24,7 @@ SceneFactory firstSceneOf(Job job) {
 
         case Job::Cleaning: return LevelScreen::createScene;
 
-        case Job::SnackCounter: return LevelScreen::createScene;
+        case Job::SnackCounter: return Phase7_Snack_View::createScene;
 
         case Job::Flashlight: return LevelScreen::createScene;
     }
