@@ -31,4 +31,16 @@ void arrange(Node& node, Vec2 position, Scale scale) {
     node.setScale(designed(scale));
 }
 
+Sprite* placeHidden(Node* parent, const Placement& placement) {
+    Sprite* sprite = place(parent, placement);
+    sprite->hide();
+    return sprite;
+}
+
+Emitter* placeStopped(Node* parent, const Placement& placement) {
+    auto* emitter = place<Emitter>(parent, placement);
+    emitter->stop();
+    return emitter;
+}
+
 }  // namespace cinema

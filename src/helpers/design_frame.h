@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/emitter.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 
@@ -40,6 +41,11 @@ T* place(Node* parent, const Placement& placement) {
     arrange(*node, placement.position, placement.scale);
     return node;
 }
+
+/// Adds a sprite that is not shown yet.
+Sprite* placeHidden(Node* parent, const Placement& placement);
+/// Adds an emitter that waits to be restarted.
+Emitter* placeStopped(Node* parent, const Placement& placement);
 
 /// Where nodes wait, far off screen, while they are not wanted.
 inline constexpr Vec2 kParked{100000, 100000};

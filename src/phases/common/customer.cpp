@@ -3,6 +3,7 @@
 #include "engine/random.h"
 #include "helpers/numbered.h"
 #include "helpers/skeletons.h"
+#include "phases/common/idling.h"
 
 namespace cinema {
 namespace {
@@ -17,15 +18,7 @@ constexpr std::array kWomanGlances{"Idle_Down", "Idle_Left", "Idle_Right", "Happ
 Customer::Customer(int id) : Skeleton(kSkeletons[id]), id_(id) { setAnimation("Idle"); }
 
 void Customer::idle() {
-    if (busy()) return;
-    clearTracks();
-    float seconds = 0;
-    for (const char* animation :
-         {pickOne(isMan() ? kManGlances : kWomanGlances), "Idle", isMan() ? "Idle_EB" : "Idle_Eb", "Idle"}) {
-        addAnimation(animation);
-        seconds += GetAnimationDuration(this, animation);
-    }
-    run(wait(seconds));
+    if (!busy()) gestureThenIdle(this, pickOne(isMan() ? kManGlances : kWomanGlances), isMan() ? "Idle_EB" : "Idle_Eb");
 }
 
 void Customer::interrupt() {

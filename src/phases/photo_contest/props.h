@@ -24,10 +24,4 @@ inline Sprite* placeBackdrop(Node* view, std::string_view picture) {
 /// Dims whatever lies behind a popup.
 inline void placeShade(Node* popup) { place(popup, {"PopUp_Bg.png", kFrameCentre, 0, 2})->setOpacity(220); }
 
-inline Emitter* placeStopped(Node* view, const Placement& placement) {
-    auto* emitter = place<Emitter>(view, placement);
-    emitter->stop();
-    return emitter;
-}
-
 }  // namespace cinema::photo_contest

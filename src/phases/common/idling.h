@@ -1,0 +1,18 @@
+#pragma once
+
+#include "helpers/skeletons.h"
+
+namespace cinema {
+
+/// A character makes a gesture, rests, blinks and rests again, and is busy for as long as all that takes.
+inline void gestureThenIdle(Skeleton* character, const char* gesture, const char* blink) {
+    character->clearTracks();
+    float seconds = 0;
+    for (const char* animation : {gesture, "Idle", blink, "Idle"}) {
+        character->addAnimation(animation);
+        seconds += GetAnimationDuration(character, animation);
+    }
+    character->run(wait(seconds));
+}
+
+}  // namespace cinema
