@@ -4,6 +4,7 @@
 #include "phases/lost_found/lost_found_view.h"
 #include "phases/photo_contest/photo_view.h"
 #include "phases/snack_counter/snack_view.h"
+#include "phases/theater_repair/fix_theater_view.h"
 #include "phases/ticket_counter/ticket_view.h"
 #include "phases/trolley_puzzle/level_selection.h"
 #include "screens/level_screen.h"
@@ -20,7 +21,7 @@ SceneFactory firstSceneOf(Job job) {
 
         case Job::TrolleyPuzzle: return Phase4_Level_Selection::createScene;
 
-        case Job::TheaterRepair: return LevelScreen::createScene;
+        case Job::TheaterRepair: return Phase5_Fix_Theater_View::createScene;
 
         case Job::Cleaning: return LevelScreen::createScene;
 

@@ -9,7 +9,7 @@ constexpr double kGlance = 0.2;
 
 }  // namespace
 
-std::vector<JobPlayer> everyJob() { return {kPhotoContest, kTicketCounter, kLostFound, kSnackCounter}; }
+std::vector<JobPlayer> everyJob() { return {kPhotoContest, kTicketCounter, kLostFound, kSnackCounter, kTheaterRepair}; }
 
 bool goToHub(Player& player) {
     constexpr double kHubIgnoresTaps = 2;

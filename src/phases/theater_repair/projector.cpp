@@ -1,0 +1,239 @@
+#include "phases/theater_repair/projector.h"
+
+#include "phases/theater_repair/glass.h"
+#include "phases/theater_repair/reel.h"
+#include "phases/theater_repair/wires.h"
+
+namespace cinema::theater_repair {
+namespace {
+
+constexpr Vec2 kBody{606, 427};
+constexpr Vec2 kDriverRest{815, 237};
+constexpr Vec2 kDriverAway{1615, 237};
+
+struct ScrewPlan {
+    Vec2 home;
+    Vec2 seatOut, seatIn;  ///< Where the screwdriver sits to turn it out, and in.
+};
+constexpr Numbered<ScrewPlan, 4> kScrews{{{
+    {{568, 358}, {723, 361}, {736, 347}},
+    {{563, 295}, {718, 298}, {730, 284}},
+    {{622, 295}, {777, 298}, {791, 283}},
+    {{650, 376}, {806, 376}, {819, 366}},
+}}};
+
+struct WheelPlan {
+    const char* picture;
+    Vec2 offScreen, home;
+    Vec2 emptyMount, fullMount;
+};
+constexpr Numbered<WheelPlan, 2> kWheels{{{
+    {"Phs5_Projector_MV_Wheel1_Full.png", {-550, 550}, {250, 550}, {596, 525}, {596, 547}},
+    {"Phs5_Projector_MV_Wheel2_Full.png", {-605, 255}, {200, 250}, {748, 458}, {748, 458}},
+}}};
+
+std::string screwPicture(int number) { return formatted("Phs5_Projector_MV_Screw_Anim%d.png", number); }
+
+}  // namespace
+
+ProjectorView::ProjectorView(Stage& stage, std::function<void()> repaired, ProjectorStep& step)
+    : SubView(stage, std::move(repaired)), screen_Step(step) {
+    playEffect("Lets take out the skrew with the skrew driver.mp3");
+    buildProjector();
+    buildTools();
+    bringScrewdriver();
+    stage.hint(0.8f, kDriverRest - Vec2{0, 50}, kScrews[1].home - Vec2{0, 50});
+}
+
+void ProjectorView::buildProjector() {
+    place(this, {"Phs5_Projector_Fix_BG.png", kFrameCentre});
+    place(this, {"Phs5_Projector_MV_Main_Body.png", kBody});
+    screen_Lens = place(this, {"Phs5_Projector_MV_Broken_Lance.png", kBody});
+    screen_Cup = place(this, {"Phs5_Projector_MV_UnBroken_Cup.png", {605, 353}});
+    cup_Sparkles = placeStopped(this, {"Phs5_Broken_Screen_sparkles.plist", {675, 370}});
+    for (const int n : {1, 2}) {
+        screen_Wheel_Mounts[n] = place(this, {kWheels[n].picture, kWheels[n].emptyMount});
+        screen_Wheel_Mounts[n]->setOpacity(90);  // a ghost of the wheel that is missing
+    }
+    screw_Dust = place<Emitter>(this, {"woodScrewingBlue.plist", kParked});
+    for (int n = 1; n <= kScrews.count(); ++n) screen_Screws[n] = place(this, {screwPicture(1), kScrews[n].home});
+}
+
+void ProjectorView::buildTools() {
+    screen_Screw_Driver = add<Screwdriver>(0, stage);
+    screen_Screw_Driver->setPosition(kDriverAway);
+    screen_Screw_Driver->setRotation(40);
+    tip_Box = placeHidden(this, {"CloseNormal.png", kParked});
+    for (const int n : {1, 2}) loose_Wheels[n] = place(this, {kWheels[n].picture, kWheels[n].offScreen});
+}
+
+void ProjectorView::touchParts(Vec2 finger) {
+    // Nothing new may begin while a popup is on its way, or the view is about to close.
+    if (popup_Open() || screen_Step == ProjectorStep::GlassDone) return;
+    if (screen_Screw_Driver->box().contains(finger)) {
+        return screen_Screw_Driver->tag() == kEngaged ? turnScrew() : pickScrewdriver();
+    }
+    if (openTappedPopup(finger)) return;
+    for (const int n : {1, 2}) {
+        if (loose_Wheels[n]->box().contains(finger)) return pickWheel(n);
+    }
+}
+
+bool ProjectorView::openTappedPopup(Vec2 finger) {
+    const auto tapped = [finger](const Node* part) { return part->box().contains(finger); };
+    void (ProjectorView::*create)() = nullptr;
+    if (screen_Cup->tag() == kBrokenOpen && tapped(screen_Cup)) {
+        create = &ProjectorView::create_Screen_Wire_Popup;
+    } else if (filmLoose_ && std::ranges::any_of(screen_Wheel_Mounts, tapped)) {
+        create = &ProjectorView::create_Screen_Rill_Connect;
+    } else if (screen_Step == ProjectorStep::FilmJoined && tapped(screen_Lens)) {
+        create = &ProjectorView::create_Screen_Glass_Repair_Popup;
+    } else {
+        return false;
+    }
+    stage.acceptTap();
+    (this->*create)();
+    stage.lockInput(0.5f);
+    return true;
+}
+
+// The screws and the wires
+
+void ProjectorView::bringScrewdriver() { screen_Screw_Driver->run(wait(0.5f), toolEntry(kDriverRest, 0.3f)); }
+
+void ProjectorView::pickScrewdriver() {
+    stage.acceptTap();
+    screen_Screw_Driver->stopActions();
+    screen_Screw_Driver->markFree(screen_Screws.entries);
+    const auto release = [this] {
+        sendHome(screen_Screw_Driver, kDriverRest);
+        stage.arrow_Sprites->putAway();
+    };
+    stage.hold({[this](Vec2 finger) { return moveScrewdriver(finger); }, release});
+}
+
+bool ProjectorView::moveScrewdriver(Vec2 finger) {
+    screen_Screw_Driver->setPosition(finger);
+    tip_Box->setPosition(finger - Vec2{150, 10});
+    for (int n = 1; n <= kScrews.count(); ++n) {
+        if (turned(screen_Screws[n]) || !screen_Screws[n]->box().intersects(tip_Box->box())) continue;
+        screen_Screws[n]->setTag(kEngaged);
+        screen_Screw_Driver->setTag(kEngaged);
+        screen_Screw_Driver->setPosition(screw_Back() ? kScrews[n].seatIn : kScrews[n].seatOut);
+        screen_Screw_Driver->screw_Driver_Round_Hint({230, 190}, 1.4f);
+        stage.arrow_Sprites->putAway();
+        return true;
+    }
+    return false;
+}
+
+void ProjectorView::turnScrew() {
+    for (int n = 1; n <= kScrews.count(); ++n) {
+        if (screen_Screws[n]->tag() == kEngaged) twist(n);
+    }
+    stage.lockInput(0.7f);
+
+    const Action turnAndRest =
+        sequence(together(moveBy({screw_Back() ? -10 : 10, 0}, 0.45f), screen_Screw_Driver->turn(0.15f)),
+                 moveTo(kDriverRest, 0.2f));
+    if (!std::ranges::all_of(screen_Screws, turned)) return screen_Screw_Driver->run(turnAndRest, TagChange(kFree));
+
+    stage.burst({680, 360}, 0.6f);
+    appreciation_Vocal();
+    screen_Screw_Driver->run(turnAndRest, moveBy(kDriverAway, 0.2f), TagChange(kFree));
+    screw_Back() ? bringWheels() : breakCupOpen();
+}
+
+void ProjectorView::twist(int screw) {
+    Sprite* sprite = screen_Screws[screw];
+    const auto spin = [](int first, int last) {
+        return together(frames({screwPicture(first), screwPicture(2), screwPicture(last)}, 0.15f),
+                        SoundAction("screw open close.mp3", 0.45f));
+    };
+    sprite->setTag(kTurned);
+    if (screw_Back()) return sprite->run(spin(3, 1), moveTo(kScrews[screw].home, 0.1f));
+    sprite->run(spin(1, 3), dropOut(sprite));
+    screw_Dust->setPosition(sprite->position());
+    screw_Dust->run(wait(0.45f), park());
+}
+
+void ProjectorView::breakCupOpen() {
+    screen_Cup->run(wait(0.65f), ImageChange("Phs5_Projector_MV_Broken_Cup.png"), ParticleReset(cup_Sparkles, 0),
+                    TagChange(kBrokenOpen), wait(0.2f), call(this, &ProjectorView::create_Screen_Wire_Popup));
+    expectPopup();
+}
+
+void ProjectorView::create_Screen_Wire_Popup() { open<WirePopup>(&ProjectorView::wiresDone); }
+
+void ProjectorView::wiresDone() {
+    reach(ProjectorStep::WiresDone);
+    cup_Sparkles->stop();
+    bringScrewdriver();
+    screen_Cup->setPicture("Phs5_Projector_MV_UnBroken_Cup.png");
+    screen_Cup->setTag(kRepaired);
+    for (int n = 1; n <= kScrews.count(); ++n) {
+        const Vec2 home = kScrews[n].home;
+        screen_Screws[n]->setTag(kFree);
+        screen_Screws[n]->run(wait(0.2f), moveTo(home + Vec2{10, 10}, 0.3f), moveTo(home + Vec2{10, -10}, 0.2f));
+    }
+    screen_Cup->run(wait(0.7f), SoundAction("Tight in the Skrew.mp3", 1.44f));
+}
+
+// The wheels and the film
+
+void ProjectorView::bringWheels() {
+    loose_Wheels[1]->run(wait(0.8f), toolEntry(kWheels[1].home, 0.3f));
+    loose_Wheels[2]->run(wait(0.8f), moveTo(kWheels[2].home, 0.3f));
+    stage.hint(1, kWheels[1].home, kWheels[1].emptyMount);
+}
+
+void ProjectorView::pickWheel(int wheel) {
+    stage.acceptTap();
+    lift(loose_Wheels[wheel], 10);
+    stage.hold({[=, this](Vec2 finger) { return moveWheel(wheel, finger); },
+                [=, this] { putDown(loose_Wheels[wheel], kWheels[wheel].home, 1); }});
+}
+
+bool ProjectorView::moveWheel(int wheel, Vec2 finger) {
+    Sprite* mount = screen_Wheel_Mounts[wheel];
+    loose_Wheels[wheel]->setPosition(finger);
+    if (!mount->box().contains(finger)) return false;
+    playEffect("roll put.mp3");
+    mount->setTag(kDone);
+    mount->setOpacity(255);
+    mount->setPosition(kWheels[wheel].fullMount);
+    mount->run(growTo(1.1f, 0.1f), growTo(1, 0.1f));
+    loose_Wheels[wheel]->setPosition(kParked);
+    stage.burst(mount->position());
+    if (std::ranges::all_of(screen_Wheel_Mounts, done)) {
+        appreciation_Vocal();
+        scheduleOnce(&ProjectorView::create_Screen_Rill_Connect, 0.5f);
+        expectPopup();
+    }
+    return true;
+}
+
+void ProjectorView::create_Screen_Rill_Connect() {
+    reach(ProjectorStep::ReelOpened);
+    filmLoose_ = true;
+    open<ReelPopup>(&ProjectorView::filmJoined);
+}
+
+void ProjectorView::filmJoined() {
+    reach(ProjectorStep::FilmJoined);
+    filmLoose_ = false;
+    stage.hint_Layer->BlinkHint(screen_Lens->position(), 0.8f);
+}
+
+// The lens
+
+void ProjectorView::create_Screen_Glass_Repair_Popup() { open<GlassPopup>(&ProjectorView::glassDone); }
+
+void ProjectorView::glassDone() {
+    reach(ProjectorStep::GlassDone);
+    screen_Lens->setPicture("Phs5_Projector_MV_UnBroken_Lance.png");
+    appreciation_Vocal();
+    repaired_();
+}
+
+}  // namespace cinema::theater_repair
