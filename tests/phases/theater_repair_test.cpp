@@ -1,0 +1,286 @@
+#include "players/theater_repair.h"
+
+#include "engine/audio.h"
+#include "support/game_test.h"
+
+namespace cinema::theater_repair {
+namespace {
+
+constexpr const char* kBack = "Setting_Back.png";
+constexpr const char* kClose = "Setting_Close.png";
+constexpr const char* kArrow = "Arrow_Indication.png";
+constexpr const char* kPickedUp = "Tap button.mp3";
+constexpr const char* kNag = "Let's get back to the work.mp3";
+
+class TheaterRepair : public GameTest {
+protected:
+    bool sees(const char* picture) { return player().see(picture).has_value(); }
+    Vec2 middleOf(const char* picture) { return player().see(picture).value().box.centre(); }
+
+    void playUntil(const std::function<bool()>& condition) {
+        ASSERT_TRUE(cinema::playUntil(player(), kTheaterRepair, condition));
+    }
+    void playUntilHeard(const char* sound, int times = 1) {
+        playUntil([&] { return heard(sound) >= times; });
+    }
+    /// Until the popup is up and takes touches.
+    void playUntilOpen(const char* popup) {
+        playUntil([&] { return sees(popup); });
+        player().wait(2.5);
+    }
+
+    void cutTape() {
+        start(kTheaterRepair);
+        playUntil([&] { return !sees(kUncutTape); });
+    }
+    void open(const Repair& repair) {
+        ASSERT_TRUE(player().waitForInput());
+        player().tap(repair.spot);
+        ASSERT_TRUE(player().waitForInput());
+        ASSERT_TRUE(sees(repair.closeUp));
+    }
+    void begin(const Repair& repair) {
+        cutTape();
+        open(repair);
+    }
+    void mend(const Repair& repair) {
+        open(repair);
+        playUntil([&] { return !sees(repair.closeUp); });
+        ASSERT_FALSE(sees(repair.damage));
+        player().wait(0.5);
+    }
+
+    void backKey() {
+        ASSERT_TRUE(player().waitForInput());
+        game().back();
+    }
+    void press(const char* button) {
+        ASSERT_TRUE(player().waitForInput());
+        ASSERT_TRUE(player().tapOn(button));
+        player().wait(1);
+    }
+    /// Leaves the projector with the popup's task undone, and comes back to it.
+    void leaveProjectorAt(const char* popup) {
+        begin(kProjector);
+        playUntilOpen(popup);
+        press(kClose);
+        press(kBack);
+        forgetEvents();
+        open(kProjector);
+    }
+    void expectToFinish() { EXPECT_TRUE(finish(player(), kTheaterRepair)); }
+};
+
+TEST_F(TheaterRepair, IsPlayedFromTheHubBackToTheHub) {
+    start(kTheaterRepair);
+    expectToFinish();
+    EXPECT_EQ(heard("This is a great movie night.mp3"), 1);
+    EXPECT_EQ(heard("level complete.mp3"), 1);
+}
+
+TEST_F(TheaterRepair, TheShowWaitsForAllThreeRepairsInAnyOrder) {
+    for (const auto& order : {std::array{kSeat, kProjector, kStair}, std::array{kProjector, kStair, kSeat}}) {
+        cutTape();
+        for (const Repair& repair : order) {
+            ASSERT_TRUE(player().waitForInput());
+            EXPECT_TRUE(sees("Setting_Hint.png"));
+            mend(repair);
+            player().wait(4);
+        }
+        EXPECT_FALSE(game().inputOn());
+        EXPECT_EQ(heard("after_fix_seat.mp3"), 1);
+        EXPECT_EQ(heard("Girl_Theater_jump.mp3"), 2);
+        EXPECT_TRUE(player().waitForScene("LevelScreen"));
+    }
+}
+
+TEST_F(TheaterRepair, TheSpotsWaitForTheTapeAndTheGirlNagsOnlyInTheHall) {
+    start(kTheaterRepair);
+    player().tap(kProjector.spot);
+    player().wait(3);
+    EXPECT_FALSE(sees(kProjector.closeUp));
+
+    playUntil([&] { return !sees(kUncutTape); });
+    ASSERT_TRUE(player().waitUntil([&] { return heard(kNag) == 1; }));
+    open(kSeat);
+    EXPECT_EQ(count(Event::Kind::Stop, kNag), 1);
+    player().wait(30);
+    EXPECT_EQ(heard(kNag), 1);
+}
+
+TEST_F(TheaterRepair, ATapWhereAHandPointsOpensThatRepair) {
+    constexpr Vec2 kFingertip{-27, 10};
+    cutTape();
+    player().wait(5);
+    ASSERT_TRUE(player().tapOn("Setting_Hint.png"));
+    player().wait(0.7);
+    const std::vector<SeenNode> hands = player().seeAll("Indication_Hand.png");
+    ASSERT_EQ(hands.size(), 3U);
+    for (auto hand = hands.begin(); Repair repair : {kStair, kSeat, kProjector}) {
+        repair.spot = hand++->box.centre() + kFingertip;
+        open(repair);
+        press(kBack);
+    }
+}
+
+TEST_F(TheaterRepair, TheBackKeyClosesOneThingAtATimeAndEndsTheDrag) {
+    struct Case {
+        Repair repair;
+        const char* popup;
+        Vec2 item;
+        bool loops;
+    };
+    for (const auto& [repair, popup, item, loops] :
+         {Case{kSeat, kSprings, {300, 396}, true}, Case{kProjector, kWires, {580, 470}, true},
+          Case{kProjector, kReel, {311, 474}, true}, Case{kProjector, kGlass, {270, 505}, false}}) {
+        SCOPED_TRACE(popup);
+        const auto looping = [] { return std::ranges::any_of(audio().sounding(), &Audio::Sounding::loops); };
+        begin(repair);
+        playUntilOpen(popup);
+        press(kBack);
+        ASSERT_TRUE(sees(popup));
+
+        player().press(item);
+        player().slideTo(item + Vec2{0, 90});
+        EXPECT_EQ(looping(), loops);
+        backKey();
+        EXPECT_FALSE(looping());
+        player().wait(1);
+        player().slideTo({700, 400});
+        player().lift();
+        EXPECT_FALSE(sees(popup));
+        EXPECT_TRUE(sees(repair.closeUp) && sees(kBack));
+
+        backKey();
+        EXPECT_FALSE(sees(repair.closeUp) || sees(kBack));
+        backKey();
+        EXPECT_TRUE(player().waitForScene("LevelScreen"));
+    }
+}
+
+TEST_F(TheaterRepair, AViewThatIsClosedLeavesNoArrowsOverTheHall) {
+    begin(kProjector);
+    player().press(middleOf("Phs5_Screw_Tool1.png"));
+    ASSERT_EQ(player().seeAll(kArrow).size(), 4U);
+    backKey();
+    EXPECT_FALSE(sees(kArrow));
+}
+
+TEST_F(TheaterRepair, APopupOnItsWayGoesWithItsView) {
+    struct Case {
+        Repair repair;
+        const char* cue;
+        int times;
+        const char* popup;
+    };
+    for (const auto& [repair, cue, times, popup] :
+         {Case{kStair, "Panel Entry.mp3", 1, kGerms}, Case{kProjector, "screw open close.mp3", 4, kWires},
+          Case{kProjector, "roll put.mp3", 2, kReel}}) {
+        SCOPED_TRACE(popup);
+        begin(repair);
+        playUntilHeard(cue, times);
+        backKey();
+        player().wait(3);
+        EXPECT_FALSE(sees(repair.closeUp) || sees(popup));
+        open(kSeat);
+        press(kBack);
+        EXPECT_FALSE(sees(kSeat.closeUp));
+    }
+}
+
+TEST_F(TheaterRepair, EveryPopupCanBeOpenedAgainHoweverItWasClosed) {
+    for (const bool byKey : {true, false}) {
+        start(kTheaterRepair);
+        for (const char* popup : {kGerms, kSprings, kWires, kReel, kGlass}) {
+            SCOPED_TRACE(popup);
+            playUntilOpen(popup);
+            byKey ? backKey() : press(kClose);
+            ASSERT_FALSE(sees(popup));
+            playUntilOpen(popup);
+        }
+        expectToFinish();
+    }
+}
+
+TEST_F(TheaterRepair, TheProjectorCountsEvenIfItsViewIsClosedAtTheLastMoment) {
+    cutTape();
+    mend(kStair);
+    mend(kSeat);
+    open(kProjector);
+    playUntilHeard("glass piece put.mp3", 5);
+    ASSERT_TRUE(player().waitForInput());
+    ASSERT_TRUE(player().tapOn(kBack));
+    player().wait(1);
+    EXPECT_FALSE(sees(kProjector.damage));
+    EXPECT_FALSE(game().inputOn()) << "the back button's lock must not end the show's";
+    EXPECT_TRUE(player().waitForScene("LevelScreen"));
+}
+
+TEST_F(TheaterRepair, BackInTheProjectorOnePopupOpensAtATimeAndNoneBlocksAnother) {
+    constexpr Vec2 kMount{748, 458};
+    leaveProjectorAt(kReel);
+    playUntilHeard("screw open close.mp3", 4);
+    ASSERT_TRUE(player().waitForInput());
+    player().tap(kMount);
+    player().wait(2);
+    EXPECT_TRUE(sees(kWires));
+    EXPECT_FALSE(sees(kReel));
+
+    press(kClose);
+    press("Phs5_Projector_MV_Broken_Cup.png");
+    ASSERT_TRUE(sees(kWires));
+    playUntil([&] { return !sees(kWires); });
+    ASSERT_TRUE(player().waitForInput());
+    player().tap(kMount);
+    player().wait(1);
+    EXPECT_TRUE(sees(kReel));
+}
+
+TEST_F(TheaterRepair, BackInTheProjectorTheLensOpensAtOnce) {
+    leaveProjectorAt(kGlass);
+    player().tap({606, 427});
+    player().wait(1);
+    EXPECT_TRUE(sees(kGlass));
+}
+
+TEST_F(TheaterRepair, AToolOnItsWayOutCannotBeCaught) {
+    struct Case {
+        Repair repair;
+        const char* cue;
+        int times;
+        const char* tool;
+    };
+    for (const auto& [repair, cue, times, tool] :
+         {Case{kStair, "glue apply.mp3", 4, "Phs5_Stair_Repair_Glue_Tool1.png"},
+          Case{kSeat, "sticker  put.mp3", 3, "Phs6_Seat_Patch_Pattern?.png"}}) {
+        SCOPED_TRACE(tool);
+        begin(repair);
+        // Grabs at every such tool in the frame after the one that ended its step.
+        int grabs = 0;
+        game().aroundFrame = [&, cue = cue, times = times, tool = tool](const auto& step) {
+            step();
+            if (grabs > 0 || heard(cue) < times) return;
+            const int pickUps = heard(kPickedUp);
+            game().up({});
+            for (const SeenNode& node : player().seeAll(tool)) {
+                game().down(node.box.centre());
+                game().up(node.box.centre());
+                ++grabs;
+            }
+            EXPECT_EQ(heard(kPickedUp), pickUps);
+        };
+        expectToFinish();
+        EXPECT_GT(grabs, 0);
+    }
+}
+
+TEST_F(TheaterRepair, TheHallTakesNoTapsThroughAFinishedView) {
+    begin(kSeat);
+    playUntil([&] { return !sees(kSeat.damage); });
+    player().tap(kStair.spot);
+    player().wait(4);
+    EXPECT_FALSE(sees(kStair.closeUp));
+}
+
+}  // namespace
+}  // namespace cinema::theater_repair
