@@ -12,6 +12,14 @@ constexpr const char* kArrow = "Arrow_Indication.png";
 constexpr const char* kPickedUp = "Tap button.mp3";
 constexpr const char* kNag = "Let's get back to the work.mp3";
 
+/// A moment in a repair, told by a sound that has been heard so many times, and the picture that matters then.
+struct Moment {
+    Repair repair;
+    const char* cue;
+    int times;
+    const char* picture;
+};
+
 class TheaterRepair : public GameTest {
 protected:
     bool sees(const char* picture) { return player().see(picture).has_value(); }
@@ -167,15 +175,9 @@ TEST_F(TheaterRepair, AViewThatIsClosedLeavesNoArrowsOverTheHall) {
 }
 
 TEST_F(TheaterRepair, APopupOnItsWayGoesWithItsView) {
-    struct Case {
-        Repair repair;
-        const char* cue;
-        int times;
-        const char* popup;
-    };
     for (const auto& [repair, cue, times, popup] :
-         {Case{kStair, "Panel Entry.mp3", 1, kGerms}, Case{kProjector, "screw open close.mp3", 4, kWires},
-          Case{kProjector, "roll put.mp3", 2, kReel}}) {
+         {Moment{kStair, "Panel Entry.mp3", 1, kGerms}, Moment{kProjector, "screw open close.mp3", 4, kWires},
+          Moment{kProjector, "roll put.mp3", 2, kReel}}) {
         SCOPED_TRACE(popup);
         begin(repair);
         playUntilHeard(cue, times);
@@ -244,15 +246,9 @@ TEST_F(TheaterRepair, BackInTheProjectorTheLensOpensAtOnce) {
 }
 
 TEST_F(TheaterRepair, AToolOnItsWayOutCannotBeCaught) {
-    struct Case {
-        Repair repair;
-        const char* cue;
-        int times;
-        const char* tool;
-    };
     for (const auto& [repair, cue, times, tool] :
-         {Case{kStair, "glue apply.mp3", 4, "Phs5_Stair_Repair_Glue_Tool1.png"},
-          Case{kSeat, "sticker  put.mp3", 3, "Phs6_Seat_Patch_Pattern?.png"}}) {
+         {Moment{kStair, "glue apply.mp3", 4, "Phs5_Stair_Repair_Glue_Tool1.png"},
+          Moment{kSeat, "sticker  put.mp3", 3, "Phs6_Seat_Patch_Pattern?.png"}}) {
         SCOPED_TRACE(tool);
         begin(repair);
         // Grabs at every such tool in the frame after the one that ended its step.

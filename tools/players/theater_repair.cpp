@@ -68,8 +68,9 @@ void mendStair(Player& player) {
         return useScrewdriver(player, *driver, "Phs5_Stair_Repair_Screw_Anim?.png", {170, 120});
     }
     if (const auto step = player.see("Phs5_Stair_Step_*Borken.png")) {
+        constexpr Vec2 kWhereTheHandLeads{400, 435};
         if (step->busy) return;
-        return step->tag == kNewStep ? player.drag(middle(*step), {645, 432}) : player.tap(middle(*step));
+        return step->tag == kNewStep ? player.drag(middle(*step), kWhereTheHandLeads) : player.tap(middle(*step));
     }
     const auto tube = player.see("Phs5_Stair_Repair_Glue_Tool1.png");
     if (tube && !tube->busy) spreadGlue(player, *tube);

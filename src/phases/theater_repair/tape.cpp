@@ -16,7 +16,7 @@ Tape::Tape(Stage& stage, Node* hall, std::function<void()> cleared) : stage_(sta
     scissor_Sprite = place(hall, {"Phs5_Scissor_Anim1.png", scissor_Home + Vec2{1000, 0}, 10});
     scissor_Sprite->run(together(moveTo(scissor_Home, 1, ease::backInOut), SoundAction("tool entry.mp3", 0.3f)));
     hintScissors(1);
-    schedule(&Tape::scissor_Anim, {.every = 3, .first = 1});
+    stage.schedule(&Tape::scissor_Anim, {.every = 3, .first = 1}, [this] { scissor_Anim(); });
     for (int n = 1; n <= kStrips.count(); ++n) {
         tape_Strips[n] = place(hall, {formatted("Phs5_Stair_Strip%d.png", n), kStrips[n]});
     }
@@ -44,7 +44,7 @@ bool Tape::moveScissors(Vec2 finger) {
     }
     if (!std::ranges::all_of(tape_Strips, done)) return false;
 
-    unschedule(&Tape::scissor_Anim);
+    stage_.unschedule(&Tape::scissor_Anim);
     playEffect("object go to its place.mp3");
     scissor_Sprite->run(wait(0.4f), moveBy({-1500, 0}, 0.2f));
     scissor_Sprite->setTag(kDone);

@@ -5,6 +5,7 @@
 
 namespace cinema::theater_repair {
 
+/// It draws nothing itself, and is busy while the sound of a cut lasts.
 class Tape final : public Node {
 public:
     /// The strips hang in `hall`, and the scissors fly in. `cleared` is called when the last strip is cut.
