@@ -243,8 +243,7 @@ void StairView::pickNewStep() {
 
 bool StairView::moveNewStep(Vec2 finger) {
     stair_Step->setPosition(finger);
-    const Rect gap = glue_Marks[2]->box().united(glue_Marks[3]->box());
-    if (!gap.contains(finger)) return false;
+    if (!glue_Marks[3]->box().contains(finger)) return false;
     playEffect("cran go up.mp3");
     stair_Step->setTag(kFitted);
     stair_Step->run(moveTo(kStep, 0.2f));
