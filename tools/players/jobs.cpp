@@ -9,7 +9,9 @@ constexpr double kGlance = 0.2;
 
 }  // namespace
 
-std::vector<JobPlayer> everyJob() { return {kPhotoContest, kTicketCounter, kLostFound, kSnackCounter, kTheaterRepair}; }
+std::vector<JobPlayer> everyJob() {
+    return {kPhotoContest, kTicketCounter, kLostFound, kTrolleyPuzzle, kTheaterRepair, kSnackCounter};
+}
 
 bool goToHub(Player& player) {
     constexpr double kHubIgnoresTaps = 2;
