@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/sdl/backends.h"
 #include "players/jobs.h"
+#include "players/snack_counter.h"
 
 namespace cinema {
 namespace {
@@ -51,6 +52,27 @@ void tour(Player& player, const std::string& onlyJob) {
     print(formatted("\nPeak memory over the tour: %.0f MiB.", peakMebibytes()));
 }
 
+/// The snack counter never ends, so a late round must cost what an early one did.
+void serveAllEvening(Player& player) {
+    const auto measureRound = [&](int round) {
+        const Meter meter(player.game);
+        require(snack_counter::playRounds(player, 1), "serve a customer");
+        const SceneCosts& costs = meter.scenes().front();
+        print(formatted("Snack counter, round %d: median logic %.3f ms, median drawing %.1f ms, %.1f MiB.", round,
+                        percentile(costs.logic, 0.5), percentile(costs.drawing, 0.5), residentMebibytes()));
+    };
+    require(enter(player, kSnackCounter), "enter the snack counter");
+    for (int round = 1; round <= 101; ++round) {
+        player.game.forgetHistory();
+        if (round == 2 || round == 101) {
+            measureRound(round);
+        } else {
+            require(snack_counter::playRounds(player, 1), "serve a customer");
+            player.game.engine().present();
+        }
+    }
+}
+
 double megabytesIn(const std::string& folder) {
     std::uintmax_t bytes = 0;
     for (const auto& file : std::filesystem::directory_iterator(folder))
@@ -79,6 +101,7 @@ void benchmark(const std::string& onlyJob) {
 
     Player player(*game);
     tour(player, onlyJob);
+    if (onlyJob.empty() || onlyJob == kSnackCounter.name) serveAllEvening(player);
 }
 
 }  // namespace
