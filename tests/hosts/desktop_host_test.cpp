@@ -1,5 +1,8 @@
 #include "hosts/desktop/desktop_host.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 
 #include "app/demo_class.h"
@@ -43,6 +46,21 @@ TEST_F(OnTheDesktop, AGalleryThatCannotBeWrittenIsLoggedAndNothingOpens) {
     ASSERT_TRUE(replaceFile(gallery, "a file is in the folder's way"));
     demoClass::Open_Share_Sheet();
     EXPECT_THAT(logged, Contains(HasSubstr(gallery)));
+    EXPECT_THAT(shownOnDesktop, IsEmpty());
+}
+
+TEST_F(OnTheDesktop, ADiskThatFillsUpIsLeftWithNoHalfPicture) {
+    takePicture(std::string(2000, 'x'));
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit tight{1000, roomy.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    demoClass::Open_Share_Sheet();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(picturesInGallery(), IsEmpty());
     EXPECT_THAT(shownOnDesktop, IsEmpty());
 }
 

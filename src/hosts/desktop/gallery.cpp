@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace cinema {
@@ -28,6 +29,14 @@ std::string nameForNow() {
     return name.str();
 }
 
+fs::path unusedPathIn(const fs::path& folder) {
+    const std::string name = nameForNow();
+    fs::path path = folder / (name + ".png");
+    std::error_code ignored;
+    for (int n = 2; fs::exists(path, ignored); ++n) path = folder / formatted("%s (%d).png", name.c_str(), n);
+    return path;
+}
+
 }  // namespace
 
 fs::path picturesFolder() {
@@ -47,19 +56,16 @@ fs::path picturesFolder() {
 }
 
 std::optional<fs::path> copyToGallery(const fs::path& picture, const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-
-    const std::string name = nameForNow();
-    fs::path copy = folder / (name + ".png");
-    // The copy itself refuses a name that is taken, so no other program can slip in between a check and the write.
-    for (int n = 2; !fs::copy_file(picture, copy, error) && error == std::errc::file_exists; ++n) {
-        copy = folder / formatted("%s (%d).png", name.c_str(), n);
+    const auto bytes = readFile(picture);
+    if (!bytes) {
+        logLine("Cannot read " + picture.string());
+        return std::nullopt;
     }
-    if (!error) return fs::absolute(copy, error);
-
-    logLine(formatted("Cannot copy %s into %s: %s", picture.c_str(), folder.c_str(), error.message().c_str()));
-    return std::nullopt;
+    std::error_code ignored;  // a folder that cannot be made fails the write, which reports it
+    fs::create_directories(folder, ignored);
+    const fs::path copy = unusedPathIn(fs::absolute(folder, ignored));
+    if (!replaceFile(copy, *bytes)) return std::nullopt;
+    return copy;
 }
 
 }  // namespace cinema
