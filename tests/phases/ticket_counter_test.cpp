@@ -1,11 +1,14 @@
 #include "players/ticket_counter.h"
 
+#include <cmath>
+
 #include "support/game_test.h"
 
 namespace cinema::ticket_counter {
 namespace {
 
 constexpr const char* kBubble = "Phs2_Char_Thinking_Popup.png";
+constexpr const char* kShredder = "Phs2_Recycle_Machine_Part1.png";
 constexpr const char* kHandedOver = "ticket give to customer.mp3";
 
 class TicketCounter : public GameTest {
@@ -47,6 +50,39 @@ TEST_F(TicketCounter, TheGuidedCustomerGetsHintsAndOnlyTheFirstItems) {
     EXPECT_EQ(onTicket(player(), kSeat), 1);
 }
 
+TEST_F(TicketCounter, EveryHintEndsWhereTheThingCanBePut) {
+    start(kTicketCounter);
+    layBlank(player());
+    for (const char* ghost :
+         {"Phs2_Ticket_Class_Use1.png", "Phs2_Ticket_Seat_Panel_Use1.png", "Phs2_Movie_Ticket_Stamp_Use1.png"}) {
+        ASSERT_TRUE(player().waitUntil([&] { return player().see(ghost).has_value(); }));
+        const Vec2 from = player().see(ghost)->box.centre();
+        player().wait(0.96);
+        const Vec2 to = player().see(ghost).value().box.centre();
+        player().press(from);
+        player().slideTo(to + Vec2{10, 0}, 1000);
+        player().lift();
+        ASSERT_EQ(heard("object go to its place.mp3"), 0) << ghost;
+        player().wait(1);
+    }
+    for (const Group& group : {kClass, kSeat, kMovie}) EXPECT_EQ(onTicket(player(), group), 1);
+}
+
+TEST_F(TicketCounter, ATicketInTheShredderIsNotHintedToTheCustomer) {
+    start(kTicketCounter);
+    const double firstInput = game().time();
+    ASSERT_TRUE(playUntil(player(), kTicketCounter, [&] { return heard("stamp.mp3") == 1; }));
+    ASSERT_TRUE(player().waitForInput());
+    player().press(ticket(player())->box.centre());
+    // Hints are due 1 s after input first comes on, and then every 4 s.
+    ASSERT_TRUE(player().waitUntil([&] { return std::fmod(game().time() - firstInput, 4) < 0.05; }));
+    player().wait(0.5);
+    player().slideTo(player().see(kShredder)->box.centre(), 1000);
+    player().lift();
+    player().wait(0.7);
+    EXPECT_EQ(player().seeAll("Phs2_Ticket_View_balnk_Ticket_Use.png").size(), 1U);
+}
+
 TEST_F(TicketCounter, AWrongTicketIsRefusedOnceAndCanBeShredded) {
     reachSecondTicket();
     putAndWait(kClass, wished(player(), kClass));
@@ -63,7 +99,7 @@ TEST_F(TicketCounter, AWrongTicketIsRefusedOnceAndCanBeShredded) {
     EXPECT_EQ(heard("wrong tap (1).mp3"), 1);
     EXPECT_EQ(heard(kHandedOver), 0);
 
-    player().slideTo(player().see("Phs2_Recycle_Machine_Part1.png")->box.centre());
+    player().slideTo(player().see(kShredder)->box.centre());
     player().lift();
     player().wait(2);
     EXPECT_FALSE(ticket(player()));

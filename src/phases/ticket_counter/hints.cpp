@@ -10,16 +10,20 @@ struct ItemHint {
     float restScale;
 };
 constexpr Numbered<ItemHint, 3> kItemHints{ItemHint{"Select the powermet.mp3", {430, 295}, 1},
-                                           ItemHint{"Select your seat.mp3", {605, 295}, 1},
+                                           ItemHint{"Select your seat.mp3", {492, 295}, 1},
                                            ItemHint{"Select your movie.mp3", {580, 300}, 0.6f}};
 
 }  // namespace
 
 void Phase2_Ticket_View::Show_Hint() {
     if (hint_Ghost->busy() || drag_State != kNothing) return;
+    if (ticket_Step == Step::LayBlank) return hintBlank();
     if (std::ranges::all_of(ticket_Item, &Node::visible)) return hintHandOver();
-    if (ticket_Step == Step::Fill) return hintItem(groupToHint());
-    hint_Ghost->setPicture("Phs2_Ticket_View_balnk_Ticket_In_Basket.png");
+    hintItem(groupToHint());
+}
+
+void Phase2_Ticket_View::hintBlank() {
+    hint_Ghost->setPicture(kBasketTicket);
     glideGhost(basket_Ticket[1]->position(), {512, 308}, 1);
 }
 

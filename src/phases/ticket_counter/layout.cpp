@@ -4,7 +4,6 @@
 namespace cinema {
 namespace {
 
-constexpr const char* kBasketTicket = "Phs2_Ticket_View_balnk_Ticket_In_Basket.png";
 constexpr const char* kBoardTicket = "Phs2_Ticket_View_balnk_Ticket_Use.png";
 
 constexpr Numbered<Vec2, 3> kInBubble{{{{100, 150}, {70, 100}, {145, 95}}}};

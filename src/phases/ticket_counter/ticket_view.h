@@ -42,6 +42,7 @@ private:
     enum DragState : int { kNothing = 0, kBlankTicket = 1, kUnreadyTicket = 13, kReadyTicket = 14 };
     enum class Step { LayBlank = 1, Fill = 2 };
 
+    static constexpr const char* kBasketTicket = "Phs2_Ticket_View_balnk_Ticket_In_Basket.png";
     static constexpr Vec2 kBoardSpot{517, 312};
     /// What is carried hangs this far above the finger, where a child can see it.
     static constexpr Vec2 kAboveFinger{0, 70};
@@ -99,6 +100,7 @@ private:
 
     // hints.cpp
     void Show_Hint();
+    void hintBlank();
     void hintHandOver();
     void hintItem(Group group);
     Group groupToHint();
