@@ -8,10 +8,10 @@ namespace cinema {
 ProgressDisplay::ProgressDisplay()
     : Sprite("Phs3_Progress_Bg.png"),
       progress_Bar(place<ProgressTimer>(this, {"Phs3_Progress.png", size().centre()})),
-      progressing_Particles(place<Emitter>(this, {"progressingParticles.plist", barStart(), 1})),
-      progress_Particles(place<Emitter>(this, {"progressParticles.plist", kParked, 1})) {
-    progressing_Particles->stop();
-}
+      progressing_Particles(placeStopped(this, {"progressingParticles.plist", barStart(), 1})),
+      progress_Particles(place<Emitter>(this, {"progressParticles.plist", barStart(), 1})) {}
+
+void ProgressDisplay::parkSparkle() { progress_Particles->setPosition(kParked); }
 
 void ProgressDisplay::rise(int percent) {
     progress_Value += percent;

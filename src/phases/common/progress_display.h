@@ -10,6 +10,8 @@ class ProgressDisplay : public Sprite {
 public:
     ProgressDisplay();
 
+    /// Until the first rise the sparkle waits at the start of the bar, unless it is parked.
+    void parkSparkle();
     void rise(int percent);
     bool full() const { return progress_Value >= 100; }
 

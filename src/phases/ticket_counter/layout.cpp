@@ -129,6 +129,7 @@ void Phase2_Ticket_View::buildControls() {
     hint_Ghost = place(this, {kBasketTicket, kParked, 100});
     progress_Bg = add<ProgressDisplay>(100);
     progress_Bg->setPosition({620, 740});
+    progress_Bg->parkSparkle();
     shred_Particles = place<Emitter>(this, {"Phs2_PaperShredding.plist", kParked, 20});
     item_Particles = place<Emitter>(this, {"itemOnTicket.plist", kParked, 20});
     handover_Particles = place<Emitter>(this, {"Phs2_Popup_itemOnTray.plist", kParked, 20});
