@@ -27,6 +27,7 @@ Action shakeAbout(Vec2 rest) {
                                                    {0, 3},
                                                    {0, 0}});
     std::vector<Action> jolts;
+    jolts.reserve(kOffsets.size());
     for (const Vec2 offset : kOffsets) jolts.push_back(moveTo(rest + offset, kJolt));
     return sequence(std::move(jolts));
 }

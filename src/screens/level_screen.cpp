@@ -56,8 +56,7 @@ LevelScreen::LevelScreen() {
     isLevelScreen = true;
 
     bg_Sprite = place(this, {"LevelScrteen_bg.png", kFrameCentre});
-    home_Button = place(this, {"Setting_Home.png", {70, 710}, 50});
-    home_Button->setPosition(home_Button->position() - Vec2{I5_Width, 0});
+    home_Button = place(this, {"Setting_Home.png", {70 - I5_Width, 710}, 50});
     createBuildings();
     if (isIphone5) setScaleX(0.85f);
 

@@ -236,9 +236,9 @@ bool Mainscreen::pressTitle() {
     return true;
 }
 
-void Mainscreen::Touch_End_MovingSprite(Sprite* sprite, Vec2 place) {
+void Mainscreen::Touch_End_MovingSprite(Sprite* sprite, Vec2 home) {
     lockInput(0.5f);
-    sprite->run(moveTo(place, 0.45f, ease::backOut), ZorderLocal(1));
+    sprite->run(moveTo(home, 0.45f, ease::backOut), ZorderLocal(1));
 }
 
 }  // namespace cinema

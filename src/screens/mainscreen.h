@@ -14,7 +14,7 @@ public:
 
     void Touch_Method(float seconds) { lockInput(seconds); }
     /// Sends a dragged sprite back to its place.
-    void Touch_End_MovingSprite(Sprite* sprite, Vec2 place);
+    void Touch_End_MovingSprite(Sprite* sprite, Vec2 home);
 
 private:
     // Set-up

@@ -9,6 +9,8 @@ namespace {
 constexpr float kDoorAboveDesk = 400;
 constexpr float kCustomerAboveDesk = 300;
 constexpr Vec2 kAboveFinger{0, 80};
+constexpr int kCarriedZ = 10;
+constexpr int kDeliveries = 10;
 
 }  // namespace
 
@@ -20,11 +22,7 @@ bool Phase3_Lost_Found_View::onTouchesBegan(const Touch& touch) {
 
 void Phase3_Lost_Found_View::onTouchesMoved(const Touch& touch) {
     touch_Point = toLocal(touch);
-    if (drag_Object != kNone) {
-        table_Object[drag_Object]->setPosition(touch_Point + kAboveFinger);
-        if (touch_Point.y > kCustomerAboveDesk && touches(customer()))
-            drag_Object == requestedObject() ? deliver() : turnDown();
-    }
+    if (drag_Object != kNone) carryObject();
     setButtonsVisible(drag_Object == kNone);
 }
 
@@ -68,10 +66,20 @@ bool Phase3_Lost_Found_View::pickObject() {
     hint_Ghost->setPosition(kParked);
     TapSound();
     drag_Object = (*picked)->tag();
-    table_Object[drag_Object]->setZ(10);
+    table_Object[drag_Object]->setZ(kCarriedZ);
     table_Object[drag_Object]->setPicture(liftedPicture(drag_Object));
     wrong_Said = false;
     return true;
+}
+
+void Phase3_Lost_Found_View::carryObject() {
+    table_Object[drag_Object]->setPosition(touch_Point + kAboveFinger);
+    if (touch_Point.y <= kCustomerAboveDesk || !touches(customer())) return;
+    if (drag_Object == requestedObject()) {
+        deliver();
+    } else {
+        turnDown();
+    }
 }
 
 void Phase3_Lost_Found_View::show_Object_Hint() {
@@ -108,7 +116,7 @@ void Phase3_Lost_Found_View::turnDown() {
 }
 
 void Phase3_Lost_Found_View::increase_Progress() {
-    progress_Bg->rise(10);
+    progress_Bg->rise(100 / kDeliveries);
     progress_Bg->run(moveBy({0, -100}, 0.2f), wait(1.3f), moveBy({0, 100}, 0.2f));
     if (progress_Bg->full()) celebrateAndLeave();
 }

@@ -56,8 +56,7 @@ void Phase3_Lost_Found_View::buildBubble() {
     object_Popup->setAnchor({0.5f, 0});
     const Vec2 middle = object_Popup->size().centre() + Vec2{0, 20};
     request_Picture = place(object_Popup, {restingPicture(object_Order[0]), middle, 1, 0.4f});
-    done_Particles = place<Emitter>(object_Popup, {"Phs3_Popup_Item_Done.plist", middle, 2});
-    done_Particles->stop();
+    done_Particles = placeStopped(object_Popup, {"Phs3_Popup_Item_Done.plist", middle, 2});
 }
 
 void Phase3_Lost_Found_View::buildControls() {

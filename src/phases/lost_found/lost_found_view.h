@@ -53,6 +53,7 @@ private:
     bool openDoor();
     bool pressHint();
     bool pickObject();
+    void carryObject();
     void show_Object_Hint();
     void deliver();
     void turnDown();

@@ -6,6 +6,9 @@ namespace {
 
 constexpr std::array kPraise{"Awesome.mp3", "Good Job.mp3", "Good.mp3", "Great.mp3", "Perfect.mp3"};
 
+/// From the middle of the board.
+constexpr Rect kBlankDropArea{-40, -40, 120, 120};
+
 Action pop() { return sequence(growTo(1.1f, 0.1f), growTo(1, 0.1f)); }
 
 }  // namespace
@@ -17,7 +20,7 @@ bool Phase2_Ticket_View::takeBlank() {
     drag_State = kBlankTicket;
     basket_Ticket[basket_Index]->hide();
     basket_Ticket[kCarriedBlank]->setPosition(basket_Ticket[basket_Index]->position());
-    basket_Ticket[kCarriedBlank]->setZ(15);
+    basket_Ticket[kCarriedBlank]->setZ(kCarriedZ);
     arrange(*board_Ticket, kBoardSpot, 1);
     return true;
 }
@@ -25,7 +28,7 @@ bool Phase2_Ticket_View::takeBlank() {
 void Phase2_Ticket_View::carryBlank() {
     Sprite* blank = basket_Ticket[kCarriedBlank];
     blank->setPosition(touch_Point + kAboveFinger);
-    if (!Rect{-40, -40, 120, 120}.contains(touch_Point - kBoardSpot)) return;
+    if (!kBlankDropArea.contains(touch_Point - kBoardSpot)) return;
 
     for (Sprite* item : ticket_Item) item->hide();
     playEffect("ticket put on board.mp3");

@@ -7,7 +7,7 @@ namespace cinema {
 bool Phase2_Ticket_View::takeTicket() {
     if (!board_Ticket->visible() || !touches(board_Ticket)) return false;
     TapSound();
-    board_Ticket->setZ(15);
+    board_Ticket->setZ(kCarriedZ);
     board_Ticket->run(growTo(1.05f, 0.1f), growTo(1, 0.1f));
     const bool ready = std::ranges::all_of(item_Matched, std::identity{}) && customer_Index <= Customer::kCount;
     drag_State = ready ? kReadyTicket : kUnreadyTicket;
@@ -24,6 +24,7 @@ void Phase2_Ticket_View::carryTicket() {
     }
 
     if (!board_Ticket->box().intersects(thought_Bubble->box())) {
+        // Once the ticket has been away from the bubble, the customer soon minds it again.
         bg_Sprite->stopActions();
         bg_Sprite->run(wait(0.5f));
     } else if (drag_State == kReadyTicket) {
@@ -48,7 +49,7 @@ void Phase2_Ticket_View::shred() {
 
     const int slotX = 930 + I5_Width;
     board_Ticket->stopActions();
-    board_Ticket->setZ(6);
+    board_Ticket->setZ(6);  // between the shredder's back and its front
     arrange(*board_Ticket, {slotX, 280}, {0.35f, 1});
     board_Ticket->run(wait(0.1f), moveBy({0, -250}, 1.5f), vanish(), placeAt({520, 295}));
     shred_Particles->run(wait(0.1f), placeAt({slotX, 185}), wait(1.5f), park());

@@ -80,14 +80,11 @@ void Phase2_Ticket_View::buildCounter() {
 
 void Phase2_Ticket_View::buildTickets() {
     basket_Sprite = place(this, {"Phs2_Ticket_View_Blank_Ticket_Basket.png", left({127, 98}), 5});
-    board_Ticket = place(this, {kBoardTicket, kBoardSpot, 5});
-    board_Ticket->hide();
-    ghost_Ticket = place(this, {kBoardTicket, kBoardSpot, 16});
-    ghost_Ticket->hide();
+    board_Ticket = placeHidden(this, {kBoardTicket, kBoardSpot, 5});
+    ghost_Ticket = placeHidden(this, {kBoardTicket, kBoardSpot, kCarriedZ + 1});
     for (const Group group : kGroups) {
         const std::string picture = formatted(kLooks[group].onTicket, 1);
-        ticket_Item[group] = place(board_Ticket, {picture, kOnTicket[group], 5});
-        ticket_Item[group]->hide();
+        ticket_Item[group] = placeHidden(board_Ticket, {picture, kOnTicket[group], 5});
         ghost_Item[group] = place(ghost_Ticket, {picture, kOnGhost[group], 5});
     }
     sticker_Peel = add<ProgressTimer>(20, "Phs2_Ticket_Class_Use1.png", ProgressTimer::Sweep::Anticlockwise);

@@ -46,6 +46,7 @@ private:
     static constexpr Vec2 kBoardSpot{517, 312};
     /// What is carried hangs this far above the finger, where a child can see it.
     static constexpr Vec2 kAboveFinger{0, 70};
+    static constexpr int kCarriedZ = 15;
     /// The number of the basket ticket that follows the finger; the others are the stack.
     static constexpr int kCarriedBlank = 11;
 
