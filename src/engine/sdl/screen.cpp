@@ -27,6 +27,8 @@ std::shared_ptr<Screen> Screen::onDisplay(const std::string& title, Size size, b
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, gl.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, gl.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, gl.multisamples);
+    // Only a window manager stretches a window over the screen, and a kiosk may have none.
+    if (SDL_Rect display; fullscreen && SDL_GetDisplayBounds(0, &display) == 0) size = {display.w, display.h};
     screen->open(title, size,
                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     return screen;
