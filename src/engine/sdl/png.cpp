@@ -1,7 +1,8 @@
 #include "engine/sdl/png.h"
 
-#include <SDL_image.h>
 #include <png.h>
+
+#include <bit>
 
 #include "engine/files.h"
 
@@ -22,11 +23,17 @@ std::optional<Size> pngSize(const std::string& path) {
 }
 
 Surface decodePng(const std::string& path) {
-    const Surface stored(IMG_Load(path.c_str()));
-    return Surface(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const Handle<png_image, png_image_free> cleanUp(&image);
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
+    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+    return pixels && png_image_finish_read(&image, nullptr, pixels->pixels, pixels->pitch, nullptr) ? std::move(pixels)
+                                                                                                    : nullptr;
 }
 
-// SDL2_image always writes an alpha channel, so this goes to the library beneath it.
 std::string encodePng(const SDL_Surface& pixels) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
