@@ -4,8 +4,7 @@ namespace cinema {
 
 void CounterPhase::addHintButton(Vec2 position, Scale scale) {
     hint_Button = place(this, {"Setting_Hint.png", position, 1000, scale});
-    hint_Button->setTag(kReady);
-    hint_Button->run(forever(wait(randomSeconds(2, 1)), growTo(scale.x + 0.1f, 0.2f), growTo(scale, 0.2f)));
+    beckon(hint_Button);
 }
 
 void CounterPhase::setButtonsVisible(bool visible) {

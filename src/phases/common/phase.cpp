@@ -4,6 +4,12 @@
 
 namespace cinema {
 
+void beckon(Node* button) {
+    const Scale rest = button->scale();
+    button->setTag(kReady);
+    button->run(forever(wait(randomSeconds(2, 1)), growTo(rest.x + 0.1f, 0.2f), growTo(rest, 0.2f)));
+}
+
 void Phase::navigate() {
     stopActions();
     unscheduleAll();

@@ -8,6 +8,9 @@ namespace cinema {
 inline constexpr int kReady = 1;
 inline constexpr int kBusy = 10;
 
+/// Marks a button as ready, and lets it swell every two to three seconds from the scale that it has now.
+void beckon(Node* button);
+
 /// What every job has: a menu button and a back key that lead to the hub.
 class Phase : public GameLayer {
 public:
