@@ -1,5 +1,7 @@
 #include "players/theater_repair.h"
 
+#include <set>
+
 #include "engine/audio.h"
 #include "support/game_test.h"
 
@@ -9,6 +11,8 @@ namespace {
 constexpr const char* kBack = "Setting_Back.png";
 constexpr const char* kClose = "Setting_Close.png";
 constexpr const char* kArrow = "Arrow_Indication.png";
+constexpr const char* kHand = "Indication_Hand.png";
+constexpr Vec2 kFingertip{-27, 10};  // from the middle of the hand
 constexpr const char* kPickedUp = "Tap button.mp3";
 constexpr const char* kNag = "Let's get back to the work.mp3";
 
@@ -76,6 +80,21 @@ protected:
         forgetEvents();
         open(kProjector);
     }
+    /// Watches one whole stroke of the hand, then makes the same, as a child would: not quite on the line.
+    void copyTheHand() {
+        constexpr Vec2 kAimedLow{0, -8};
+        const auto stroking = [&] { return sees(kHand) && player().see(kHand)->opacity == 255; };
+        player().wait(3);
+        ASSERT_TRUE(player().waitUntil([&] { return !stroking(); }) && player().waitUntil(stroking));
+        std::vector<Vec2> stroke;
+        ASSERT_TRUE(player().waitUntil([&] {
+            if (stroking()) stroke.push_back(middleOf(kHand) + kFingertip + kAimedLow);
+            return !stroking();
+        }));
+        player().press(stroke.front());
+        for (const Vec2 point : stroke) player().slideTo(point);
+        player().lift();
+    }
     void expectToFinish() { EXPECT_TRUE(finish(player(), kTheaterRepair)); }
 };
 
@@ -84,6 +103,51 @@ TEST_F(TheaterRepair, IsPlayedFromTheHubBackToTheHub) {
     expectToFinish();
     EXPECT_EQ(heard("This is a great movie night.mp3"), 1);
     EXPECT_EQ(heard("level complete.mp3"), 1);
+
+    const std::set<std::string> mayBeCutOff{"spring tight.mp3", "Cable drag.mp3", "film strip put.mp3",
+                                            "level complete.mp3", kNag};
+    for (const TimedEvent& event : game().events()) {
+        EXPECT_TRUE(event.kind != Event::Kind::Stop || mayBeCutOff.contains(event.name)) << event.name;
+    }
+}
+
+TEST_F(TheaterRepair, ADragThatCopiesTheHandGetsTheWorkOn) {
+    struct Case {
+        const char* hinted;  // a picture that comes into sight with the hint
+        const char* result;  // a sound or a picture
+    };
+    constexpr const char* kReadyToTurn = "Phs5_Screw_Driver_Arrow_Round_Hint.png";
+    start(kTheaterRepair);
+    for (const auto& [hinted, result] : {
+             Case{kUncutTape, "strip cut.mp3"},
+             Case{kStair.closeUp, kReadyToTurn},
+             Case{"Phs5_Stair_Repair_Glue_Tool1.png", "glue apply.mp3"},
+             Case{"Phs5_Stair_Step_UnBorken.png", "cran go up.mp3"},
+             Case{kSeat.closeUp, "tool exit.mp3"},
+             Case{kSprings, "spring joint.mp3"},
+             Case{"Phs6_Niddle.png", "stitching.mp3"},
+             Case{kProjector.closeUp, kReadyToTurn},
+             Case{kWires, "Sparkle.mp3"},
+             Case{kReel, "Sparkle.mp3"},
+             Case{kGlass, "glass piece put.mp3"},
+         }) {
+        SCOPED_TRACE(hinted);
+        playUntil([this, hinted = hinted] { return sees(hinted); });
+        forgetEvents();
+        copyTheHand();
+        player().wait(0.1);
+        EXPECT_TRUE(heard(result) > 0 || sees(result));
+    }
+}
+
+TEST_F(TheaterRepair, TheMenuButtonWorksOverAViewAndIsSeenThere) {
+    constexpr const char* kMenu = "Setting_Menu.png";
+    begin(kSeat);
+    playUntilOpen(kSprings);
+    const std::vector<SeenNode> nodes = player().seeAll("*");
+    EXPECT_GT(std::ranges::find(nodes, kMenu, &SeenNode::name), std::ranges::find(nodes, kSprings, &SeenNode::name));
+    press(kMenu);
+    EXPECT_TRUE(player().waitForScene("LevelScreen"));
 }
 
 TEST_F(TheaterRepair, TheShowWaitsForAllThreeRepairsInAnyOrder) {
@@ -117,12 +181,11 @@ TEST_F(TheaterRepair, TheSpotsWaitForTheTapeAndTheGirlNagsOnlyInTheHall) {
 }
 
 TEST_F(TheaterRepair, ATapWhereAHandPointsOpensThatRepair) {
-    constexpr Vec2 kFingertip{-27, 10};
     cutTape();
     player().wait(5);
     ASSERT_TRUE(player().tapOn("Setting_Hint.png"));
     player().wait(0.7);
-    const std::vector<SeenNode> hands = player().seeAll("Indication_Hand.png");
+    const std::vector<SeenNode> hands = player().seeAll(kHand);
     ASSERT_EQ(hands.size(), 3U);
     for (auto hand = hands.begin(); Repair repair : {kStair, kSeat, kProjector}) {
         repair.spot = hand++->box.centre() + kFingertip;

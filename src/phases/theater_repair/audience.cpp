@@ -6,7 +6,6 @@ namespace cinema::theater_repair {
 
 struct Guest::Role {
     const char* skeleton;
-    Vec2 seat;
     float scale;
     const char* blink;
     std::array<const char*, 5> glances;
@@ -21,16 +20,18 @@ namespace {
 constexpr Vec2 girl_Home{160, 25};
 constexpr Vec2 kWings = girl_Home - Vec2{800, 0};
 
+constexpr Numbered<Vec2, Guest::kCount> guest_Seats{{{{360, 90}, {505, 130}, {688, -105}}}};
+
 constexpr int kHappyGlance = 3;
 constexpr std::array kGlances{"Down", "Left", "Right", "Idle_Happy_EB", "Right"};
 constexpr std::array kMomGlances{"Idle_Down", "Idle_Left", "Idle_Right", "Happy_Eb", "Idle_Right"};
 // clang-format off
 constexpr Numbered<Guest::Role, Guest::kCount> kRoles{{{
-    {"Men_Sitting_Character", {360, 90}, 0.8f, "Idle_EB", kGlances, "Happy",
+    {"Men_Sitting_Character", 0.8f, "Idle_EB", kGlances, "Happy",
      "das glasss", "Men_Character_Sitting_happy.mp3", 1.59f},
-    {"Sitting_girl", {505, 130}, 0.4f, "Idle_EB", kGlances, "Happy",
+    {"Sitting_girl", 0.4f, "Idle_EB", kGlances, "Happy",
      "Dirt-copy_0000_Goggles", "Sitting_girl_happy.mp3", 2.06f},
-    {"Mom_Sitting_Charactor", {688, -105}, 0.8f, "Idle_Eb", kMomGlances, "Idle_Happy"},
+    {"Mom_Sitting_Charactor", 0.8f, "Idle_Eb", kMomGlances, "Idle_Happy"},
 }}};
 // clang-format on
 
@@ -65,8 +66,8 @@ void SecurityGirl::nag() {
     gesture(pickOne(std::array{"Speech_2", "Speech_3"}));
 }
 
-Guest::Guest(int number) : Skeleton(kRoles[number].skeleton), role_(kRoles[number]) {
-    arrange(*this, role_.seat + Vec2{0, 1000}, role_.scale);
+Guest::Guest(int number) : Skeleton(kRoles[number].skeleton), role_(kRoles[number]), seat_(guest_Seats[number]) {
+    arrange(*this, seat_ + Vec2{0, 1000}, role_.scale);
     setAnimation(role_.blink, true);
 
     auto* shadow = place<Skeleton>(this, {role_.skeleton, {5, 0}, -1});
@@ -84,7 +85,7 @@ void Guest::idle(bool theaterReady) {
 }
 
 void Guest::watchShow() {
-    run(wait(3), placeAt(role_.seat), wait(1.5f), SetAnimation(this, role_.cheer, true),
+    run(wait(3), placeAt(seat_), wait(1.5f), SetAnimation(this, role_.cheer, true),
         SoundAction(role_.happyLine, role_.happySeconds), wait(2));
 }
 

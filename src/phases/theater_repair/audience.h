@@ -41,6 +41,7 @@ public:
 
 private:
     const Role& role_;
+    const Vec2 seat_;
 };
 
 }  // namespace cinema::theater_repair

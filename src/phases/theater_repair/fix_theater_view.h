@@ -28,14 +28,19 @@ private:
         void (Self::*createView)() = nullptr;
         std::vector<Sprite*> damage;  ///< Hidden once it is mended.
         HintAnimation* hint = nullptr;
-        Emitter* doneSparkles = nullptr;
+        Emitter* done_Sparkles = nullptr;
         bool done = false;
+
+        /// The hand points a little beside two of the areas, so a tap on its fingertip counts too.
+        bool takesTap(Vec2 finger) const;
     };
 
     /// A piece of the damage that bursts off when the tape is gone.
     struct BrokenBit {
         Sprite* sprite = nullptr;
-        std::array<Emitter*, 3> dust{};
+        Emitter* flash_Particles = nullptr;
+        Emitter* poof_Particles = nullptr;
+        Emitter* fall_Particles = nullptr;
     };
 
     // layout.cpp
@@ -72,6 +77,9 @@ private:
     void onKeyReleased(KeyCode key) override;
     bool pressBack();
     bool touchSubView();
+    /// The buttons of the hall, or of the open view, make way while something is carried.
+    void show_All_Button() { setButtonsVisible(true); }
+    void hide_All_Button() { setButtonsVisible(false); }
     void setButtonsVisible(bool visible);
     SubView* leaveSubView();
 

@@ -27,7 +27,7 @@ void GlassPopup::touchItems(Vec2 finger) {
         Sprite* piece = lens_Pieces[n];
         if (done(piece) || !piece->box().contains(finger)) continue;
         stage.acceptTap();
-        lift(piece, 10);
+        lift(piece);
         return stage.hold(
             {[=, this](Vec2 point) { return movePiece(n, point); }, [=] { putDown(piece, lens_Start_Pos[n], 1); }});
     }

@@ -28,36 +28,37 @@ void Phase5_Fix_Theater_View::buildHall() {
 }
 
 void Phase5_Fix_Theater_View::buildSpots() {
-    Sprite* spring = place(main_Layer, {"Phs5_MV_Chair_Spring.png", {677, 210}});
-    spring->setAnchor({0.5f, 0});
-    spring->run(forever(wait(2), growTo({1, 1.1f}, 0.2f), growTo({1, 0.9f}, 0.1f), growTo(1, 0.1f)));
+    Sprite* chair_Spring = place(main_Layer, {"Phs5_MV_Chair_Spring.png", {677, 210}});
+    chair_Spring->setAnchor({0.5f, 0});
+    chair_Spring->run(forever(wait(2), growTo({1, 1.1f}, 0.2f), growTo({1, 0.9f}, 0.1f), growTo(1, 0.1f)));
+    Sprite* chair_Damage = place(main_Layer, {"Phs5_MV_Chair_Damage.png", {619, 408}});
+    Sprite* chair_Damage2 = place(main_Layer, {"Phs5_MV_Chair_Damage_2.png", {657, 367}, 0, 0.5f});
+    Sprite* stair_Damage = place(main_Layer, {"Phs5_Stair_Repair_Damage.png", {926, 333}});
     const auto sparklesAt = [this](Vec2 point) { return placeStopped(main_Layer, {"bigSparkles.plist", point, 10}); };
 
-    // Each area takes in both the damage and the tip of the hand that points at it.
-    seat = {.area{600, 200, 222, 199},
+    seat = {.area{642, 279, 180, 120},
             .hintPoint{648, 258},
             .tapSparkle{642, 279},
             .voice = "Let's fix the chair.mp3",
             .zoomSeconds = 1.7f,
             .createView = &Self::create_Seat_View,
-            .damage{spring, place(main_Layer, {"Phs5_MV_Chair_Damage.png", {619, 408}}),
-                    place(main_Layer, {"Phs5_MV_Chair_Damage_2.png", {657, 367}, 0, 0.5f})},
-            .doneSparkles = sparklesAt({470, 315})};
-    stair = {.area{856, 250, 270, 300},
+            .damage{chair_Spring, chair_Damage, chair_Damage2},
+            .done_Sparkles = sparklesAt({470, 315})};
+    stair = {.area{926, 250, 200, 300},
              .hintPoint{911, 345},
              .tapSparkle{926, 400},
              .voice = "Let's fix it.mp3",
              .zoomSeconds = 1.5f,
              .createView = &Self::create_Stair_View,
-             .damage{place(main_Layer, {"Phs5_Stair_Repair_Damage.png", {926, 333}})},
-             .doneSparkles = sparklesAt({114, 392})};
+             .damage{stair_Damage},
+             .done_Sparkles = sparklesAt({114, 392})};
     screen = {.area = screen_Sprite->box(),
               .hintPoint{296, 660},
               .tapSparkle = screen_Sprite->position(),
               .voice = "Let's fix the problem.mp3",
               .zoomSeconds = 2,
               .createView = &Self::create_Screen_Main_View,
-              .doneSparkles = sparklesAt({227, 665})};
+              .done_Sparkles = sparklesAt({227, 665})};
     for (Spot* spot : spots) spot->hint = add<HintAnimation>(1000);
 }
 
@@ -66,9 +67,9 @@ void Phase5_Fix_Theater_View::buildBrokenBits() {
     for (int n = 1; n <= kPlaces.count(); ++n) {
         const Vec2 at = kPlaces[n];
         broken_Bits[n] = {place(main_Layer, {formatted("Phs5_Particle_Image%d.png", n), at, 10, 0}),
-                          {placeStopped(main_Layer, {"Phs5_cameraFlash.plist", at}),
-                           placeStopped(main_Layer, {"Phs5_dustPoof.plist", at}),
-                           placeStopped(main_Layer, {"Phs5_dustFall.plist", at})}};
+                          placeStopped(main_Layer, {"Phs5_cameraFlash.plist", at}),
+                          placeStopped(main_Layer, {"Phs5_dustPoof.plist", at}),
+                          placeStopped(main_Layer, {"Phs5_dustFall.plist", at})};
     }
 }
 
@@ -82,20 +83,16 @@ void Phase5_Fix_Theater_View::buildShow() {
 }
 
 void Phase5_Fix_Theater_View::buildButtons() {
-    const auto pulse = [](Sprite* button) {
-        const Scale rest = button->scale();
-        button->setTag(kReady);
-        button->run(forever(wait(randomSeconds(2, 1)), growTo(rest.x + 0.1f, 0.2f), growTo(rest, 0.2f)));
-    };
     back_Button->hide();
-    menu_Button = place(this, {"Setting_Menu.png", {70, 710}, 100});
+    // It also works while a view is open, so it must not lie hidden behind one.
+    menu_Button = place(this, {"Setting_Menu.png", {70, 710}, kSubViewZ + 1});
     hint_Button = placeHidden(this, {"Setting_Hint.png", kParked, 1000});
 
-    pulse(back_Button);  // before the squeeze, so its first pulse leaves it round
+    beckon(back_Button);  // before the squeeze, so its first pulse leaves it round
     if (isIphone5) {
         for (Sprite* button : {back_Button, menu_Button, hint_Button}) button->setScaleX(0.8f);
     }
-    pulse(hint_Button);
+    beckon(hint_Button);
 }
 
 }  // namespace cinema

@@ -11,16 +11,10 @@ constexpr Vec2 kBody{606, 427};
 constexpr Vec2 kDriverRest{815, 237};
 constexpr Vec2 kDriverAway{1615, 237};
 
-struct ScrewPlan {
-    Vec2 home;
-    Vec2 seatOut, seatIn;  ///< Where the screwdriver sits to turn it out, and in.
-};
-constexpr Numbered<ScrewPlan, 4> kScrews{{{
-    {{568, 358}, {723, 361}, {736, 347}},
-    {{563, 295}, {718, 298}, {730, 284}},
-    {{622, 295}, {777, 298}, {791, 283}},
-    {{650, 376}, {806, 376}, {819, 366}},
-}}};
+constexpr Numbered<Vec2, 4> screen_Screw_Pos{{{{568, 358}, {563, 295}, {622, 295}, {650, 376}}}};
+// Where the screwdriver sits to turn each screw out, and in.
+constexpr Numbered<Vec2, 4> kSeatsOut{{{{723, 361}, {718, 298}, {777, 298}, {806, 376}}}};
+constexpr Numbered<Vec2, 4> kSeatsIn{{{{736, 347}, {730, 284}, {791, 283}, {819, 366}}}};
 
 struct WheelPlan {
     const char* picture;
@@ -42,7 +36,7 @@ ProjectorView::ProjectorView(Stage& stage, std::function<void()> repaired, Proje
     buildProjector();
     buildTools();
     bringScrewdriver();
-    stage.hint(0.8f, kDriverRest - Vec2{0, 50}, kScrews[1].home - Vec2{0, 50});
+    stage.hint(0.8f, kDriverRest - Vec2{0, 50}, screen_Screw_Pos[1] - Vec2{0, 50});
 }
 
 void ProjectorView::buildProjector() {
@@ -51,12 +45,11 @@ void ProjectorView::buildProjector() {
     screen_Lens = place(this, {"Phs5_Projector_MV_Broken_Lance.png", kBody});
     screen_Cup = place(this, {"Phs5_Projector_MV_UnBroken_Cup.png", {605, 353}});
     cup_Sparkles = placeStopped(this, {"Phs5_Broken_Screen_sparkles.plist", {675, 370}});
-    for (const int n : {1, 2}) {
-        screen_Wheel_Mounts[n] = place(this, {kWheels[n].picture, kWheels[n].emptyMount});
-        screen_Wheel_Mounts[n]->setOpacity(90);  // a ghost of the wheel that is missing
-    }
+    for (const int n : {1, 2}) screen_Wheel_Mounts[n] = place(this, {kWheels[n].picture, kWheels[n].emptyMount});
     screw_Dust = place<Emitter>(this, {"woodScrewingBlue.plist", kParked});
-    for (int n = 1; n <= kScrews.count(); ++n) screen_Screws[n] = place(this, {screwPicture(1), kScrews[n].home});
+    for (int n = 1; n <= screen_Screws.count(); ++n) {
+        screen_Screws[n] = place(this, {screwPicture(1), screen_Screw_Pos[n]});
+    }
 }
 
 void ProjectorView::buildTools() {
@@ -115,11 +108,11 @@ void ProjectorView::pickScrewdriver() {
 bool ProjectorView::moveScrewdriver(Vec2 finger) {
     screen_Screw_Driver->setPosition(finger);
     tip_Box->setPosition(finger - Vec2{150, 10});
-    for (int n = 1; n <= kScrews.count(); ++n) {
+    for (int n = 1; n <= screen_Screws.count(); ++n) {
         if (turned(screen_Screws[n]) || !screen_Screws[n]->box().intersects(tip_Box->box())) continue;
         screen_Screws[n]->setTag(kEngaged);
         screen_Screw_Driver->setTag(kEngaged);
-        screen_Screw_Driver->setPosition(screw_Back() ? kScrews[n].seatIn : kScrews[n].seatOut);
+        screen_Screw_Driver->setPosition(screw_Back() ? kSeatsIn[n] : kSeatsOut[n]);
         screen_Screw_Driver->screw_Driver_Round_Hint({230, 190}, 1.4f);
         stage.arrow_Sprites->putAway();
         return true;
@@ -128,9 +121,9 @@ bool ProjectorView::moveScrewdriver(Vec2 finger) {
 }
 
 void ProjectorView::turnScrew() {
-    for (int n = 1; n <= kScrews.count(); ++n) {
-        if (screen_Screws[n]->tag() == kEngaged) twist(n);
-    }
+    const auto engaged = std::ranges::find(screen_Screws, kEngaged, &Node::tag);
+    if (engaged == screen_Screws.end()) return;  // the screwdriver is on its way out after the last
+    twist(static_cast<int>(engaged - screen_Screws.begin()) + 1);
     stage.lockInput(0.7f);
 
     const Action turnAndRest =
@@ -151,7 +144,7 @@ void ProjectorView::twist(int screw) {
                         SoundAction("screw open close.mp3", 0.45f));
     };
     sprite->setTag(kTurned);
-    if (screw_Back()) return sprite->run(spin(3, 1), moveTo(kScrews[screw].home, 0.1f));
+    if (screw_Back()) return sprite->run(spin(3, 1), moveTo(screen_Screw_Pos[screw], 0.1f));
     sprite->run(spin(1, 3), dropOut(sprite));
     screw_Dust->setPosition(sprite->position());
     screw_Dust->run(wait(0.45f), park());
@@ -171,8 +164,8 @@ void ProjectorView::wiresDone() {
     bringScrewdriver();
     screen_Cup->setPicture("Phs5_Projector_MV_UnBroken_Cup.png");
     screen_Cup->setTag(kRepaired);
-    for (int n = 1; n <= kScrews.count(); ++n) {
-        const Vec2 home = kScrews[n].home;
+    for (int n = 1; n <= screen_Screws.count(); ++n) {
+        const Vec2 home = screen_Screw_Pos[n];
         screen_Screws[n]->setTag(kFree);
         screen_Screws[n]->run(wait(0.2f), moveTo(home + Vec2{10, 10}, 0.3f), moveTo(home + Vec2{10, -10}, 0.2f));
     }
@@ -189,7 +182,7 @@ void ProjectorView::bringWheels() {
 
 void ProjectorView::pickWheel(int wheel) {
     stage.acceptTap();
-    lift(loose_Wheels[wheel], 10);
+    lift(loose_Wheels[wheel]);
     stage.hold({[=, this](Vec2 finger) { return moveWheel(wheel, finger); },
                 [=, this] { putDown(loose_Wheels[wheel], kWheels[wheel].home, 1); }});
 }
@@ -200,7 +193,6 @@ bool ProjectorView::moveWheel(int wheel, Vec2 finger) {
     if (!mount->box().contains(finger)) return false;
     playEffect("roll put.mp3");
     mount->setTag(kDone);
-    mount->setOpacity(255);
     mount->setPosition(kWheels[wheel].fullMount);
     mount->run(growTo(1.1f, 0.1f), growTo(1, 0.1f));
     loose_Wheels[wheel]->setPosition(kParked);

@@ -11,7 +11,7 @@ constexpr std::array kFixedParts{
     Placement{"Phs5_Seat_Fix_Seat_Right_Hand_Part.png", {748, 315}, 5},
     Placement{"Phs5_Seat_Fix_Seat_Left_Hand_Part.png", {428, 305}, 2},
 };
-constexpr std::array<Vec2, 4> kSprings{{{479, 287}, {580, 279}, {631, 296}, {524, 314}}};
+constexpr std::array<Vec2, 4> seat_Springs{{{479, 287}, {580, 279}, {631, 296}, {524, 314}}};
 constexpr Vec2 kSeat{600, 310};
 constexpr int kSeatZ = 3;
 constexpr Vec2 kCushionSpring{566, 308};
@@ -21,13 +21,14 @@ constexpr Vec2 kCushionGrip{70, 0};
 constexpr Vec2 kAside{150, 384};
 constexpr Vec2 kBelowSeat = kSeat - Vec2{0, 50};
 
+constexpr Vec2 patch_Panel_Home{495, 184};
 constexpr Patchwork::Layout kUpholstery{
     .tears{{{
         {.position{351, 631}, .halfSewn = 1, .sewn = 1},
         {.position{615, 654}, .scale = 1.1f, .halfSewn = 2, .sewn = 2},
         {.position{638, 499}, .scale = 0.9f, .halfSewn = 2, .sewn = 3},
     }}},
-    .panelHome{495, 184},
+    .panelHome = patch_Panel_Home,
     .panelScale = 1.1f,
     .firstPatternHome{260, 180},
     .patternSpacing = 115,
@@ -36,7 +37,7 @@ constexpr Patchwork::Layout kUpholstery{
     .arrowOffset{0, -60},
     .arrowDegrees = 180,
     .firstStitch{60, -150},
-    .heldNeedleZ = 10,
+    .heldNeedleZ = kHeldZ,
 };
 
 void bounce(Sprite* spring, float pause) {
@@ -55,13 +56,13 @@ SeatView::SeatView(Stage& stage, std::function<void()> repaired) : SubView(stage
                                          .allStitched = [this] { finish(); },
                                          .needleBackFromStitch = appreciation_Vocal,
                                          .needleDropped = [this] { hintNeedle(); }});
-    stage.hint(0.3f, {540, 310}, {100, 384});
+    hintCushionOff(0.3f);
 }
 
 void SeatView::buildSeat() {
     for (const Placement& part : kFixedParts) place(this, part);
     seat_Damage = place(this, {"Phs5_Seat_Fix_Seat_Damage.png", kSeat, kSeatZ});
-    for (const Vec2 position : kSprings) {
+    for (const Vec2 position : seat_Springs) {
         bounce(place(this, {"Phs5_Seat_Fix_Seat_Spring1.png", position, kSeatZ}), randomSeconds(1, 0.5f));
     }
     seat_Cushion = place(this, {"Phs5_Seat_Fix_Seat.png", kSeat, kSeatZ});
@@ -81,18 +82,16 @@ void SeatView::touchParts(Vec2 finger) {
         case Step::CushionBack:
             if (onCushion) pickCushion();
             break;
-        case Step::Mending:
-            std::optional<Drag> drag = patchwork_->pickPattern(finger);
-            if (!drag && (drag = patchwork_->pickNeedle(finger))) stage.hint_Layer->HideHint();
-            if (drag) stage.hold(*drag);
-            break;
+        case Step::Mending: pickPatternOrNeedle(finger); break;
     }
 }
 
+void SeatView::hintCushionOff(float delay) { stage.hint(delay, {540, 310}, {100, 384}); }
+
 void SeatView::pickTornCushion() {
     stage.acceptTap();
-    lift(seat_Cushion, 10);
-    cushion_Spring->setZ(11);
+    lift(seat_Cushion);
+    cushion_Spring->setZ(kHeldZ + 1);
     stage.hold({[this](Vec2 finger) { return pullCushionOff(finger); }, [this] { returnTornCushion(); }});
 }
 
@@ -110,7 +109,7 @@ bool SeatView::pullCushionOff(Vec2 finger) {
 void SeatView::returnTornCushion() {
     putDown(seat_Cushion, kSeat, kSeatZ);
     cushion_Spring->run(moveTo(kCushionSpring, 0.2f));
-    stage.hint(0.2f, {540, 310}, {100, 384});
+    hintCushionOff(0.2f);
 }
 
 void SeatView::openSprings() {
@@ -128,7 +127,7 @@ void SeatView::offerCushion() {
 
 void SeatView::pickCushion() {
     stage.acceptTap();
-    lift(seat_Cushion, 10);
+    lift(seat_Cushion);
     const auto release = [this] {
         sendHome(seat_Cushion, kAside);
         stage.hint(1, {220, 360}, kBelowSeat);
@@ -146,6 +145,15 @@ bool SeatView::pushCushionOn(Vec2 finger) {
     stage.burst(seat_Cushion->position());
     patchwork_->bringPanel();
     return true;
+}
+
+void SeatView::pickPatternOrNeedle(Vec2 finger) {
+    if (const auto pattern = patchwork_->pickPattern(finger)) {
+        stage.hold(*pattern);
+    } else if (const auto needle = patchwork_->pickNeedle(finger)) {
+        stage.hint_Layer->HideHint();
+        stage.hold(*needle);
+    }
 }
 
 void SeatView::offerNeedle() {

@@ -16,6 +16,7 @@ private:
     void buildSeat();
     void touchParts(Vec2 finger) override;
 
+    void hintCushionOff(float delay);
     void pickTornCushion();
     bool pullCushionOff(Vec2 finger);
     void returnTornCushion();
@@ -25,6 +26,7 @@ private:
     void pickCushion();
     bool pushCushionOn(Vec2 finger);
 
+    void pickPatternOrNeedle(Vec2 finger);
     void offerNeedle();
     void hintNeedle();
     void finish();

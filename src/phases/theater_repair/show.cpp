@@ -31,7 +31,7 @@ void Phase5_Fix_Theater_View::startShow() {
     dark_Overlay->run(wait(2), fadeTo(220, 0.5f), wait(2), fadeOut(0),
                       SoundAction("This is a great movie night.mp3", 2.05f));
     screen_Light->run(wait(2), appear(), blink(2, 1));
-    for (Spot* spot : spots) spot->doneSparkles->run(wait(2.5f), park());
+    for (Spot* spot : spots) spot->done_Sparkles->run(wait(2.5f), park());
     for (Guest* guest : seated_Guests) guest->watchShow();
     particle_Layer->ResetParticle(Burst::FullScreen, {512, -10}, 5);
     scheduleOnce(&Phase::navigate, 6.5f);

@@ -11,15 +11,15 @@ SplicingPopup::Strand SplicingPopup::addStrand(const Placement& left, const Plac
     return {{place(this, left), place(this, right)}, placeHidden(this, whole)};
 }
 
-void SplicingPopup::pull(const Strand& strand, Side from, Vec2 farEnd, Rect target) {
+void SplicingPopup::pull(const Strand& strand, Side connect_Stage, Vec2 farEnd, Rect target) {
     stage.acceptTap();
     for (Emitter* spark : sparks) spark->restart();
-    sparks[opposite(from)]->setPosition(farEnd);
-    Sprite* farHalf = strand.halves[opposite(from)];
+    sparks[opposite(connect_Stage)]->setPosition(farEnd);
+    Sprite* farHalf = strand.halves[opposite(connect_Stage)];
     farHalf->run(forever(rotateTo(-5, 0.05f), rotateTo(5, 0.1f), rotateTo(0, 0.05f)));
 
     const auto move = [=, this](Vec2 finger) {
-        sparks[from]->setPosition(finger);
+        sparks[connect_Stage]->setPosition(finger);
         if (!target.contains(finger)) return false;
         calm(farHalf);
         join(strand, farHalf->position());

@@ -29,8 +29,9 @@ protected:
     SplicingPopup(SubView& view, std::function<void()> solved, const Material& material);
 
     Strand addStrand(const Placement& left, const Placement& right, const Placement& whole);
-    /// Starts the drag from one side. The other sparks at `farEnd`, and the finger joins them by reaching `target`.
-    void pull(const Strand& strand, Side from, Vec2 farEnd, Rect target);
+    /// Starts the drag from the side `connect_Stage`. The other sparks at `farEnd`, and the finger joins them by
+    /// reaching `target`.
+    void pull(const Strand& strand, Side connect_Stage, Vec2 farEnd, Rect target);
     virtual void allJoined() { leaveSolved(popAway(), 1); }
 
     std::array<Emitter*, 2> sparks{};  ///< By side.

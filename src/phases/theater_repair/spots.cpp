@@ -16,7 +16,9 @@ void Phase5_Fix_Theater_View::after_Scissor_Particle() {
     for (float delay = 0; const BrokenBit& bit : broken_Bits) {
         bit.sprite->run(wait(delay), together(sequence(growTo(1.1f, 0.2f), growTo(1, 0.1f), fadeOut(0.2f)),
                                               SoundAction("glass break.mp3", 0.5f)));
-        for (Emitter* dust : bit.dust) bit.sprite->run(wait(delay + 0.3f), ParticleReset(dust, 0.5f));
+        for (Emitter* dust : {bit.flash_Particles, bit.poof_Particles, bit.fall_Particles}) {
+            bit.sprite->run(wait(delay + 0.3f), ParticleReset(dust, 0.5f));
+        }
         delay += 0.3f;
     }
     tape->fadeAway();
@@ -51,10 +53,15 @@ void Phase5_Fix_Theater_View::show_Hint() {
     }
 }
 
+bool Phase5_Fix_Theater_View::Spot::takesTap(Vec2 finger) const {
+    constexpr Rect kAroundFingertip{-70, -35, 90, 90};
+    return area.contains(finger) || kAroundFingertip.contains(finger - hintPoint);
+}
+
 bool Phase5_Fix_Theater_View::tapSpot() {
     if (!tape->cut()) return false;
     for (const Spot* spot : spots) {
-        if (spot->done || !spot->area.contains(touch_Point)) continue;
+        if (spot->done || !spot->takesTap(touch_Point)) continue;
         security_Girl->hush();
         selection_Sparkle->setPosition(spot->tapSparkle);
         selection_Sparkle->restart();
@@ -95,7 +102,7 @@ void Phase5_Fix_Theater_View::is_SubView_Done(Spot& spot, float girlDelay) {
     back_Button->hide();
     for (Sprite* damage : spot.damage) damage->hide();
     playEffect("event complete Sparkle.mp3");
-    spot.doneSparkles->restart();
+    spot.done_Sparkles->restart();
     spot.done = true;
     scheduleOnce(&Self::security_Char_Come, girlDelay);
 }

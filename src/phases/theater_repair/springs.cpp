@@ -4,7 +4,7 @@ namespace cinema::theater_repair {
 namespace {
 
 struct SpringPlan {
-    Vec2 left, right, whole;
+    Vec2 spring_Left, spring_Right, spring_Full;
 };
 constexpr Numbered<SpringPlan, 3> kSprings{{{
     {{240, 537}, {785, 537}, {513, 537}},
@@ -30,13 +30,13 @@ SpringPopup::SpringPopup(SubView& view, std::function<void()> solved)
     place(this, {"PopUp_Bg.png", kFrameCentre, 0, 2})->setOpacity(200);
     place(this, {"Phs5_Seat_Fix_Spring_BG.png", kFrameCentre});
     for (int n = 1; n <= kSprings.count(); ++n) {
-        springs_.push_back(addStrand({formatted("Phs5_Seat_Fix_Spring_Left_Wire%d.png", n), kSprings[n].left},
-                                     {formatted("Phs5_Seat_Fix_Spring_Right_Wire%d.png", n), kSprings[n].right},
-                                     {formatted("Phs5_Seat_Fix_Spring_Full_Wire%d.png", n), kSprings[n].whole}));
+        springs_.push_back(addStrand({formatted("Phs5_Seat_Fix_Spring_Left_Wire%d.png", n), kSprings[n].spring_Left},
+                                     {formatted("Phs5_Seat_Fix_Spring_Right_Wire%d.png", n), kSprings[n].spring_Right},
+                                     {formatted("Phs5_Seat_Fix_Spring_Full_Wire%d.png", n), kSprings[n].spring_Full}));
     }
     addCloseButton({865, 615});
     run(growTo(1.1f, 0.3f), growTo(1, 0.2f), SoundAction("Let's fix it.mp3", 1.37f));
-    stage.hint(0.6f, kSprings[2].left + Vec2{30, -40}, kSprings[2].right + Vec2{-30, -40});
+    stage.hint(0.6f, kSprings[2].spring_Left + Vec2{30, -10}, kSprings[2].spring_Right + Vec2{-30, -10});
 }
 
 void SpringPopup::touchItems(Vec2 finger) {

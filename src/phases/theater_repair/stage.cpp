@@ -32,9 +32,9 @@ Sprite* Stage::takeHand(Vec2 position) const {
     return hand_Sprite;
 }
 
-void lift(Node* item, int z) {
+void lift(Node* item) {
     item->stopActions();
-    item->setZ(z);
+    item->setZ(kHeldZ);
 }
 
 void putDown(Node* item, Vec2 home, int z) {

@@ -48,8 +48,9 @@ private:
     std::optional<Drag> drag_Item;
 };
 
-/// Raises an item that is picked up, even if it was still on its way home.
-void lift(Node* item, int z);
+inline constexpr int kHeldZ = 10;
+/// Raises an item that is picked up to `kHeldZ`, even if it was still on its way home.
+void lift(Node* item);
 /// Sends it home, where it sinks back to `z`.
 void putDown(Node* item, Vec2 home, int z);
 /// A tool's way into the picture.

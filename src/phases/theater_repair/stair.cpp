@@ -178,13 +178,16 @@ void StairView::offerGlue() {
     stage.takeHand(kParked)->run(wait(1), gluePath());
 }
 
-Action StairView::gluePath() const {
-    const Vec2 right = kGlueMarks[4] + Vec2{50, 0};
-    const Vec2 left = kGlueMarks[1] + Vec2{30, 0};
+Action StairView::gluePath() {
+    // The hand goes where the finger must: a tube's length below the marks.
+    const Vec2 grip{0, -190};
+    const Vec2 right = kGlueMarks[4] + grip + Vec2{50, 0};
+    const Vec2 middle = kGlueMarks[2] + grip + Vec2{100, 0};
+    const Vec2 left = kGlueMarks[1] + grip + Vec2{30, 0};
     const Vec2 high{0, 30};
     const Vec2 low{0, -60};
     return forever(placeAt(glue_Tool_Home), bezierTo(glue_Tool_Home, right + high, right + low, 1),
-                   bezierTo(kGlueMarks[2] + Vec2{100, 0} + low, left + low, left + high, 1), fadeOut(1), fadeIn(0));
+                   bezierTo(middle + low, left + low, left + high, 1), fadeOut(1), fadeIn(0));
 }
 
 void StairView::pickGlue() {

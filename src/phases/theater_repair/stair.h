@@ -33,7 +33,7 @@ private:
     void popupAbandoned() override;
 
     void offerGlue();
-    Action gluePath() const;
+    static Action gluePath();
     void pickGlue();
     bool spreadGlue(Vec2 finger);
     void returnGlue();

@@ -15,13 +15,13 @@ bool Phase5_Fix_Theater_View::onTouchesBegan(const Touch& touch) {
 
 void Phase5_Fix_Theater_View::onTouchesMoved(const Touch& touch) {
     if (!holding()) return;
-    setButtonsVisible(false);
-    if (carryTo(toLocal(touch))) setButtonsVisible(true);
+    hide_All_Button();
+    if (carryTo(toLocal(touch))) show_All_Button();
 }
 
 void Phase5_Fix_Theater_View::onTouchesEnded(const Touch& /*touch*/) {
     if (!holding()) return;
-    setButtonsVisible(true);
+    show_All_Button();
     letGo();
 }
 

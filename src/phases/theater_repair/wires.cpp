@@ -4,7 +4,8 @@ namespace cinema::theater_repair {
 namespace {
 
 struct WirePlan {
-    Vec2 left, right, whole, leftEnd, rightEnd;
+    Vec2 wire_Left, wire_Right, wire_Full;
+    Vec2 wire_End_A, wire_End_B;  ///< The loose ends of the left half and of the right.
     Colour sparkAtBirth, sparkAtDeath;
 };
 constexpr Numbered<WirePlan, 4> kWires{{{
@@ -23,15 +24,15 @@ WirePopup::WirePopup(SubView& view, std::function<void()> solved)
     place(this, {"Phs5_Screen_View_Wire_Connect_Popup_BG.png", {512, 400}});
     for (int n = 1; n <= kWires.count(); ++n) {
         const WirePlan& plan = kWires[n];
-        wires_.push_back({addStrand({formatted("Phs5_Wire_Connect_Left_Wire%d.png", n), plan.left, 1},
-                                    {formatted("Phs5_Wire_Connect_Right_Wire%d.png", n), plan.right, 1},
-                                    {formatted("Phs5_Wire_Connect_Full_Wire%d.png", n), plan.whole, 1}),
-                          {addEnd(plan.leftEnd), addEnd(plan.rightEnd)},
+        wires_.push_back({addStrand({formatted("Phs5_Wire_Connect_Left_Wire%d.png", n), plan.wire_Left, 1},
+                                    {formatted("Phs5_Wire_Connect_Right_Wire%d.png", n), plan.wire_Right, 1},
+                                    {formatted("Phs5_Wire_Connect_Full_Wire%d.png", n), plan.wire_Full, 1}),
+                          {addEnd(plan.wire_End_A), addEnd(plan.wire_End_B)},
                           plan.sparkAtBirth,
                           plan.sparkAtDeath});
     }
     addCloseButton({865, 615});
-    stage.hint(0.3f, kWires[1].leftEnd - Vec2{0, 70}, kWires[1].rightEnd - Vec2{0, 70});
+    stage.hint(0.3f, kWires[1].wire_End_A - Vec2{0, 10}, kWires[1].wire_End_B - Vec2{0, 10});
 }
 
 Sprite* WirePopup::addEnd(Vec2 position) {
