@@ -214,9 +214,9 @@ TEST_F(PhotoContest, ThePlayButtonAnswersWhereItShowsUnderABanner) {
     EXPECT_EQ(count(Event::Kind::Stop, kKeepVoting), 1);
 }
 
-TEST_F(PhotoContest, HomeLeavesAndTheBackKeyClosesTheResultBeforeItLeaves) {
+TEST_F(PhotoContest, HomeLeavesBeforeTheFirstPickAndAfterTheBackKeyHasClosedTheResult) {
     start(kPhotoContest);
-    player().tapOn("Setting_Menu.png");
+    player().tapOn(kHome);
     player().wait(0.6);
     EXPECT_EQ(game().scene(), "LevelScreen");
 
@@ -226,7 +226,11 @@ TEST_F(PhotoContest, HomeLeavesAndTheBackKeyClosesTheResultBeforeItLeaves) {
     game().back();
     player().wait(1);
     EXPECT_FALSE(player().see(kOwnPoster));
-    EXPECT_TRUE(player().see(kCamera));
+
+    ASSERT_TRUE(pick(player(), 3, 2));
+    takePhoto();
+    closePopup();
+    EXPECT_TRUE(player().see(kHome));
     EXPECT_TRUE(finish(player(), kPhotoContest));
 }
 

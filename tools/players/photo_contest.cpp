@@ -24,22 +24,19 @@ bool tapInColumn(Player& player, Column column, const std::string& button) {
     return false;
 }
 
-/// Gives the poster whatever it still lacks, and enters it.
+/// Gives the poster whatever it still lacks, and enters it; or goes home, if the contest has been held.
 void dressUp(Player& player) {
     for (const int category : {5, 6, 7}) {
         if (worn(player, category) != 0) continue;
         pick(player, category, category - 2);
         return;
     }
-    player.tapOn(kDone);
+    if (!player.tapOn(kDone)) player.tapOn(kHome);
 }
 
 void makeMove(Player& player) {
     if (player.tapOn(kClose) || player.tapOn(kPlay) || player.tapOn("Phase1_VotingView_Photo*.png")) return;
-    if (!player.see("Phs1_PhotoView_BG.png")) return;
-    if (player.see("Setting_Menu.png") || player.see(kDone)) return dressUp(player);
-    // Where the back key has closed the result, the studio has only its camera left, and that key is the way out.
-    if (player.see("Setting_Save.png")) player.game.back();
+    if (player.see("Phs1_PhotoView_BG.png") && (player.see(kHome) || player.see(kDone))) dressUp(player);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 namespace cinema::photo_contest {
 
+inline constexpr const char* kHome = "Setting_Menu.png";
 inline constexpr const char* kDone = "Setting_Done.png";
 inline constexpr const char* kClose = "Setting_Close.png";
 inline constexpr const char* kPlay = "Phase1_Judge_Panel_Popup_Play.png";

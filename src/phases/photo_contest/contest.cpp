@@ -64,8 +64,7 @@ void Phase1_PhotoView::returnToJudges() {
     vote_Panel->run(hideAfter(0.5f));
     judge_Panel->stopAsking();
     judge_Panel->run(showAfter(0.5f), call(this, &Phase1_PhotoView::change_View));
-    menu_Button->setTag(
-        kBusy);  // for good: it shows for a moment before the result, and must not start another contest
+    menu_Button->setTag(kBusy);
     menu_Button->run(wait(0.1f), growTo(0, 0.2f));
 
     nextStep = Step::CountDown;
@@ -79,7 +78,9 @@ void Phase1_PhotoView::countDown() {
     judge_Panel->run(hideAfter(kBackInStudio));
     photo_Layer->run(showAfter(kBackInStudio));
     photo_Layer->wardrobe()->slideIn(kBackInStudio);
-    menu_Button->run(wait(kBackInStudio), growTo(1, 0.2f));
+    // The done button shows for a moment before the result, and must not start another contest.
+    menu_Button->setTag(kBusy);
+    menu_Button->run(wait(kBackInStudio), growTo(1, 0.2f), TagChange(kReady));
     scheduleOnce(&Phase1_PhotoView::create_Result_Panel, kBackInStudio + 0.2f);
 }
 
@@ -93,16 +94,30 @@ void Phase1_PhotoView::create_Result_Panel() {
     result_Panel = add<ResultPanel>(0, picture);
 }
 
-void Phase1_PhotoView::remove_Result_Panel() {
-    result_Panel->close();
+void Phase1_PhotoView::closeResult() {
+    result_Panel->run(wait(0.2f), growTo(1.1f, 0.1f), growTo(0, 0.2f),
+                      call(this, &Phase1_PhotoView::remove_Result_Panel));
     camera_Button->run(wait(0.5f), growTo(1, 0.1f));
 }
 
+void Phase1_PhotoView::remove_Result_Panel() {
+    result_Panel->removeFromParent();
+    result_Panel = nullptr;
+}
+
 void Phase1_PhotoView::leaveResult() {
-    remove_Result_Panel();
+    closeResult();
     unscheduleAll();
     Touch_Disable();
     scheduleOnce(&Phase::navigate, 1);
+}
+
+/// The player may go on dressing up and taking photos, and leaves by the home button.
+void Phase1_PhotoView::returnToStudio() {
+    closeResult();
+    arrange(*menu_Button, topRight(), 0);
+    menu_Button->run(wait(0.3f), growTo(1, 0.2f));
+    lockInput(0.5f);
 }
 
 }  // namespace cinema

@@ -19,8 +19,10 @@ void Phase1_PhotoView::browseWardrobe() {
 }
 
 void Phase1_PhotoView::change_Character_Items(int selected_Category, int selected_Item) {
-    menu_Button->setPicture("Setting_Done.png");
-    menu_Button->setZ(kDoneButton);
+    if (nextStep == Step::MeetJudges) {  // after the contest, the home button stays
+        menu_Button->setPicture("Setting_Done.png");
+        menu_Button->setZ(kDoneButton);
+    }
     if (!photo_Layer->putOn(selected_Category, selected_Item)) return;
     particle_Layer->ResetParticle(Burst::ToolComplete, photo_Layer->sparklePoint(selected_Category));
     appreciation_Vocal(selected_Category);

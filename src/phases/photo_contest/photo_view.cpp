@@ -11,8 +11,8 @@ Phase1_PhotoView::Phase1_PhotoView() {
     capture_Popup = add<CapturePopup>(20);
     judge_Panel = add<JudgePanel>(20);
     vote_Panel = add<VotePanel>(20);
-    menu_Button = place(this, {"Setting_Menu.png", {950 + I5_Width, 710}, kHomeButton});
-    camera_Button = place(this, {"Setting_Save.png", {950 + I5_Width, 610}, 100});
+    menu_Button = place(this, {"Setting_Menu.png", topRight(), kHomeButton});
+    camera_Button = place(this, {"Setting_Save.png", topRight() - Vec2{0, 100}, 100});
     if (isIphone5) setScaleX(0.85f);
 
     // The views' timers are the scene's, so that leaving ends them all.
@@ -37,12 +37,12 @@ bool Phase1_PhotoView::pressTopRight() {
     }
     menu_Button->stopActions();
     menu_Button->setTag(kBusy);
-    menu_Button->run(pop(), growTo(0, 0.2f));
+    menu_Button->run(pop(), growTo(0, 0.2f), TagChange(kReady));
     return true;
 }
 
 void Phase1_PhotoView::touchView() {
-    if (isOpen(result_Panel.get())) {
+    if (isOpen(result_Panel)) {
         if (result_Panel->pressClose(touch_Point)) leaveResult();
     } else if (isOpen(capture_Popup)) {
         if (capture_Popup->pressClose(touch_Point)) closeCapture();
@@ -59,9 +59,8 @@ void Phase1_PhotoView::onKeyReleased(KeyCode key) {
     if (key != KeyCode::Back) return;
     if (isOpen(capture_Popup)) {
         closeCapture();
-    } else if (isOpen(result_Panel.get())) {
-        remove_Result_Panel();
-        lockInput(0.5f);
+    } else if (isOpen(result_Panel)) {
+        returnToStudio();
     } else {
         judge_Panel->hush();
         navigate();

@@ -20,6 +20,7 @@ private:
     // The top-right button's z says which button it is.
     static constexpr int kHomeButton = 100;
     static constexpr int kDoneButton = 110;
+    static Vec2 topRight() { return {950 + I5_Width, 710}; }
 
     /// The step that `change_View` takes next. A scene holds one contest.
     enum class Step { MeetJudges, Vote, ReturnToJudges, CountDown };
@@ -51,8 +52,10 @@ private:
     void countDown();
     void offerPairAfter(float seconds);
     void create_Result_Panel();
+    void closeResult();
     void remove_Result_Panel();
     void leaveResult();
+    void returnToStudio();
 
     Step nextStep = Step::MeetJudges;
     int appreciation_Count = 0;
@@ -63,7 +66,7 @@ private:
     photo_contest::CapturePopup* capture_Popup = nullptr;
     photo_contest::JudgePanel* judge_Panel = nullptr;
     photo_contest::VotePanel* vote_Panel = nullptr;
-    Weak<photo_contest::ResultPanel> result_Panel;
+    photo_contest::ResultPanel* result_Panel = nullptr;
 };
 
 }  // namespace cinema

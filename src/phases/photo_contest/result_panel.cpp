@@ -92,6 +92,4 @@ bool ResultPanel::pressClose(Vec2 finger) {
     return true;
 }
 
-void ResultPanel::close() { run(wait(0.2f), growTo(1.1f, 0.1f), growTo(0, 0.2f), removeSelf()); }
-
 }  // namespace cinema::photo_contest

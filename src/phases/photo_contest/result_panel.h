@@ -11,8 +11,6 @@ public:
     explicit ResultPanel(const std::string& picture);
 
     bool pressClose(Vec2 finger);
-    /// Shrinks away, and then removes itself.
-    void close();
 
 private:
     void buildPodium();
