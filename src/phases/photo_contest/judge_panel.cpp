@@ -1,6 +1,8 @@
 // Where the judges sit, how they fidget, and the three cards that they show.
 #include "phases/photo_contest/judge_panel.h"
 
+#include "phases/common/lettering.h"
+
 namespace cinema::photo_contest {
 namespace {
 
@@ -43,14 +45,10 @@ struct Lettering {
 };
 
 Label* write(Sprite* card, const std::string& text, const Lettering& lettering) {
-    auto* label = card->add<Label>(0, text,
-                                   TextStyle{.font = kFont,
-                                             .size = lettering.size,
-                                             .dimensions = lettering.dimensions,
-                                             .colour{238, 200, 67},
-                                             .outline{160, 45, 30},
-                                             .outlineWidth = 2,
-                                             .horizontal = lettering.align});
+    TextStyle style = goldLetters(lettering.size);
+    style.dimensions = lettering.dimensions;
+    style.horizontal = lettering.align;
+    auto* label = card->add<Label>(0, text, style);
     label->setPosition({card->size().width / 2, card->size().height - lettering.belowTop});
     return label;
 }

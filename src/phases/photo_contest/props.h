@@ -6,7 +6,6 @@
 namespace cinema::photo_contest {
 
 inline constexpr const char* kFlashBurst = "flashCamera.plist";
-inline constexpr const char* kFont = "Arial Rounded MT Bold";
 
 inline bool isUp(const Node* view) { return view->scale().x > 0; }
 /// A popup answers the player only once it has come to rest.

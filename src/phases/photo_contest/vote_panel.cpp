@@ -1,6 +1,7 @@
 // A pair slides in, takes one vote, shows its percentages and slides out.
 #include "phases/photo_contest/vote_panel.h"
 
+#include "phases/common/lettering.h"
 #include "phases/common/phase.h"
 
 namespace cinema::photo_contest {
@@ -27,7 +28,7 @@ VotePanel::VotePanel() {
     setScale(0);
     placeBackdrop(this, "Phase1_VotingView_BG.png");
     writeOn(place(this, {"Phase1_VotingView_Board.png", {516, 714}}), "Vote for your favourite design",
-            {.font = kFont, .size = 25, .outline{20, 20, 255}, .outlineWidth = 2});
+            {.font = kRoundedFont, .size = 25, .outline{20, 20, 255}, .outlineWidth = 2});
     for (int n = 1; n <= vote_Heart.count(); ++n) {
         vote_Heart[n] = place(this, {"Phase1_VotingView_Like_Button2.png", {155 + 100 * n, 155}});
         vote_Heart[n]->setTag(kReady);
@@ -44,7 +45,7 @@ VotePanel::Rival VotePanel::addRival(Vec2 anchor, float toWings) {
     rival.photo = place(this, {designPicture(1), rival.wings});
     rival.like = place(this, {"Phase1_VotingView_Like_Button3.png", rival.wings, 5});
     rival.sticker = place(this, {"Phase1_VotingView_Sticker_Percentage.png", anchor + kStickerOffset, 10, 0});
-    rival.percentLabel = writeOn(rival.sticker, "75", {.font = kFont, .size = 40});
+    rival.percentLabel = writeOn(rival.sticker, "75", {.font = kRoundedFont, .size = 40});
     return rival;
 }
 

@@ -1,5 +1,7 @@
 #include "phases/trolley_puzzle/banner.h"
 
+#include "phases/common/lettering.h"
+
 namespace cinema {
 namespace {
 
@@ -12,23 +14,13 @@ Action visit(Vec2 spot) {
                     moveTo(spot + kHoisted, 0.5f));
 }
 
-TextStyle goldLetters() {
-    TextStyle style;
-    style.font = "Arial Rounded MT Bold";
-    style.size = 50;
-    style.colour = {238, 200, 67};
-    style.outline = {160, 45, 30};
-    style.outlineWidth = 2;
-    return style;
-}
-
 }  // namespace
 
 Banner::Banner() {
     banner_Shade = place(this, {"Complete_PopupBg.png", kFrameCentre, 0, 2});
     banner_Shade->hide();
     banner_Panel = place(this, {"Phase1_Judge_Panel_Popup.png", kFrameCentre + kHoisted});
-    level_Label = add<Label>(0, "", goldLetters());
+    level_Label = add<Label>(0, "", goldLetters(50));
     level_Label->setPosition(kWordsSpot + kHoisted);
 }
 
