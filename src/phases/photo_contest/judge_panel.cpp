@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kBlink = "Idle_EB";
 constexpr const char* kCardSound = "Thinking pop up.mp3";
 constexpr Scale kCardScale = 0.8f;
+constexpr int kCountFrom = 3;
 
 struct Judge {
     Placement placement;
@@ -74,22 +75,23 @@ void JudgePanel::addJudges() {
 }
 
 void JudgePanel::addCards() {
-    for (Sprite** card : {&keepVotingCard, &thankYouCard, &resultsCard})
-        *card = place(this, {"Phase1_Judge_Panel_Popup.png", {495, 200}, 50, 0});
+    for (Sprite*& card : judge_Popup) card = place(this, {"Phase1_Judge_Panel_Popup.png", {495, 200}, 50, 0});
 
-    judge_Play_Button =
-        place(keepVotingCard, {"Phase1_Judge_Panel_Popup_Play.png", keepVotingCard->size().centre() - Vec2{0, 45}});
+    const Vec2 underWords = judge_Popup[kKeepVoting]->size().centre() - Vec2{0, 45};
+    judge_Play_Button = place(judge_Popup[kKeepVoting], {"Phase1_Judge_Panel_Popup_Play.png", underWords});
     judge_Play_Button->run(forever(growThrough({1.1f, 1}, 0.2f)));
-    write(keepVotingCard, "keep voting for others meanwhile judges will evaluate your design!", {140, 30, {330, 190}});
-    write(thankYouCard, "thank you for voting!", {100, 55});
-    write(resultsCard, "results In..", {100, 55});
-    countdown_Label =
-        write(resultsCard, std::to_string(countdown), {.belowTop = 180, .size = 115, .align = Align::Centre});
+    write(judge_Popup[kKeepVoting], "keep voting for others meanwhile judges will evaluate your design!",
+          {140, 30, {330, 190}});
+    write(judge_Popup[kThankYou], "thank you for voting!", {100, 55});
+    Label* results_Label = write(judge_Popup[kResults], "results In..", {100, 55});
+    countdown_Label = write(judge_Popup[kResults], std::to_string(kCountFrom),
+                            {.belowTop = 180, .size = 115, .align = Align::Centre});
+    for (Label* label : {results_Label, countdown_Label}) label->setTag(kCountFrom);
 }
 
 void JudgePanel::askForVotes() {
     run(showAfter(2), wait(0.6f), call(this, &JudgePanel::judge_Panel_Vocal));
-    keepVotingCard->run(wait(2.5f), popUp(0.2f));
+    judge_Popup[kKeepVoting]->run(wait(2.5f), popUp(0.2f));
 }
 
 void JudgePanel::judge_Panel_Vocal() {
@@ -98,9 +100,9 @@ void JudgePanel::judge_Panel_Vocal() {
 
 bool JudgePanel::pressPlay(Vec2 finger) {
     constexpr Size kReach{80, 80};
-    const Vec2 button = keepVotingCard->toParent().apply(judge_Play_Button->position());
-    if (!keepVotingCard->box().contains(finger) || !Rect(button - kReach.centre(), kReach).contains(finger))
-        return false;
+    const Sprite* card = judge_Popup[kKeepVoting];
+    const Vec2 button = card->toParent().apply(judge_Play_Button->position());
+    if (!card->box().contains(finger) || !Rect(button - kReach.centre(), kReach).contains(finger)) return false;
     TapSound();
     judge_Play_Button->run(pop());
     hush();
@@ -108,22 +110,24 @@ bool JudgePanel::pressPlay(Vec2 finger) {
     return true;
 }
 
-void JudgePanel::stopAsking() { keepVotingCard->setScale(0); }
+void JudgePanel::stopAsking() { judge_Popup[kKeepVoting]->setScale(0); }
 
 void JudgePanel::announceResults() {
     playEffect(kCardSound);
     playEffect("Thank you for voting.mp3");
-    thankYouCard->run(growTo(kCardScale, 0.3f), wait(2), growTo(0, 0.2f));
-    resultsCard->run(wait(2.5f), popUp(0.3f), SoundAction("Results in three two one.mp3", 3.31f));
+    judge_Popup[kThankYou]->run(growTo(kCardScale, 0.3f), wait(2), growTo(0, 0.2f));
+    judge_Popup[kResults]->run(wait(2.5f), popUp(0.3f), SoundAction("Results in three two one.mp3", 3.31f));
 }
 
 void JudgePanel::judge_Count321() {
-    if (countdown > 1) countdown_Label->setText(std::to_string(--countdown));
+    const int number = std::max(1, countdown_Label->tag() - 1);
+    countdown_Label->setTag(number);
+    countdown_Label->setText(std::to_string(number));
 }
 
 void JudgePanel::hush() {
     stopActions();
-    resultsCard->stopActions();
+    judge_Popup[kResults]->stopActions();
 }
 
 void JudgePanel::judge_Random_Anim() {

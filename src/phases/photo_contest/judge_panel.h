@@ -25,19 +25,18 @@ public:
     void judge_Random_Anim();
 
 private:
+    enum Card { kKeepVoting = 1, kThankYou, kResults };
+
     void addJudges();
     void addCards();
     void judge_Panel_Vocal();
 
     EffectId judge_Vocal_Id = 0;
-    int countdown = 3;
 
     std::array<Skeleton*, 4> judge_Skeleton{};
-    Sprite* keepVotingCard = nullptr;
-    Sprite* thankYouCard = nullptr;
-    Sprite* resultsCard = nullptr;
+    Numbered<Sprite*, kResults> judge_Popup;
     Sprite* judge_Play_Button = nullptr;
-    Label* countdown_Label = nullptr;
+    Label* countdown_Label = nullptr;  ///< Its tag is the number that it shows.
 };
 
 }  // namespace cinema::photo_contest

@@ -5,20 +5,35 @@ namespace cinema {
 
 using namespace photo_contest;
 
+namespace {
+
+constexpr int kOverStudio = 20;
+
+}  // namespace
+
 Phase1_PhotoView::Phase1_PhotoView() {
     particle_Layer = add<ParticleSetup>(1000);
-    photo_Layer = add<Studio>(0);
-    capture_Popup = add<CapturePopup>(20);
-    judge_Panel = add<JudgePanel>(20);
-    vote_Panel = add<VotePanel>(20);
+    create_PhotoView();
+    create_Judge_Panel();
+    create_Vote_Panel();
     menu_Button = place(this, {"Setting_Menu.png", topRight(), kHomeButton});
     camera_Button = place(this, {"Setting_Save.png", topRight() - Vec2{0, 100}, 100});
     if (isIphone5) setScaleX(0.85f);
-
-    // The views' timers are the scene's, so that leaving ends them all.
-    schedule("fidget", {.every = 1}, [this] { judge_Panel->judge_Random_Anim(); });
     beginPlayAfter(2.5f);
 }
+
+void Phase1_PhotoView::create_PhotoView() {
+    photo_Layer = add<Studio>(0);
+    capture_Popup = add<CapturePopup>(kOverStudio);
+}
+
+void Phase1_PhotoView::create_Judge_Panel() {
+    judge_Panel = add<JudgePanel>(kOverStudio);
+    // The views' timers are the scene's, so that leaving ends them all.
+    schedule("fidget", {.every = 1}, [this] { judge_Panel->judge_Random_Anim(); });
+}
+
+void Phase1_PhotoView::create_Vote_Panel() { vote_Panel = add<VotePanel>(kOverStudio); }
 
 bool Phase1_PhotoView::onTouchesBegan(const Touch& touch) {
     touch_Point = toLocal(touch);

@@ -26,6 +26,9 @@ private:
     enum class Step { MeetJudges, Vote, ReturnToJudges, CountDown };
 
     // photo_view.cpp
+    void create_PhotoView();
+    void create_Judge_Panel();
+    void create_Vote_Panel();
     bool onTouchesBegan(const Touch& touch) override;
     void onKeyReleased(KeyCode key) override;
     bool pressTopRight();

@@ -6,7 +6,7 @@
 namespace cinema::photo_contest {
 namespace {
 
-struct Step {
+struct PodiumStep {
     Vec2 podium_Point;
     float progressPercent;
     Vec2 star;
@@ -14,9 +14,9 @@ struct Step {
 
 /// Best first.
 constexpr std::array kPodium{
-    Step{{760, 345}, 100, {815, 540}},
-    Step{{510, 345}, 67, {610, 540}},
-    Step{{260, 345}, 33, {405, 540}},
+    PodiumStep{{760, 345}, 100, {815, 540}},
+    PodiumStep{{510, 345}, 67, {610, 540}},
+    PodiumStep{{260, 345}, 33, {405, 540}},
 };
 constexpr int kPlaces = kPodium.size();
 /// Where the player's poster starts.
@@ -42,7 +42,8 @@ ResultPanel::ResultPanel(const std::string& picture) : result_Rank(randomBelow(k
     result_Close = place(this, {"Setting_Close.png", {885, 615}});
     buildPodium();
     Sprite* frame = result_Poster[kLastPlace];
-    place(frame, {picture, frame->size().centre() - Vec2{0, 3}, -1, {0.319f, 0.395f}});
+    const Placement player_Picture{picture, frame->size().centre() - Vec2{0, 3}, -1, {0.319f, 0.395f}};
+    place(frame, player_Picture);
 
     awardPlace();
     awardStars();
@@ -66,20 +67,20 @@ void ResultPanel::awardPlace() {
     for (Sprite* won : {result_Poster[kLastPlace], result_Coin[result_Rank]})
         won->run(wait(2), forever(growThrough({1.1f, 1}, 0.4f)));
 
-    place<ProgressTimer>(this, {"Phase1_VotingView_Result_Progress.png", {510, 532}, 10})
-        ->run(wait(kSuspense), fillTo(kPodium[result_Rank].progressPercent, 0.5f));
+    auto* result_Progress = place<ProgressTimer>(this, {"Phase1_VotingView_Result_Progress.png", {510, 532}, 10});
+    result_Progress->run(wait(kSuspense), fillTo(kPodium[result_Rank].progressPercent, 0.5f));
 }
 
 void ResultPanel::awardStars() {
     for (int rank = kLastPlace; rank >= result_Rank; --rank) {
         const float delay = kSuspense + 0.4f * static_cast<float>(kLastPlace - rank);
-        place(this, {"Phase1_VotingView_Result_Star.png", kPodium[rank].star, 15, 0})
-            ->run(wait(delay), together(pop(), SoundAction("Sparkle 4.mp3", 1.33f)));
+        Sprite* result_Star = place(this, {"Phase1_VotingView_Result_Star.png", kPodium[rank].star, 15, 0});
+        result_Star->run(wait(delay), together(pop(), SoundAction("Sparkle 4.mp3", 1.33f)));
     }
 }
 
 void ResultPanel::celebrate() {
-    for (const Step& step : kPodium)
+    for (const PodiumStep& step : kPodium)
         goOffSoon(placeStopped(this, {"Phs1_fireworksParticles_Result.plist", step.podium_Point, 15}));
     goOffSoon(placeStopped(this, {"Phs1_fallingConfeti_Result.plist", {512, 600}, 50}));
     place<Emitter>(this, {"Phs1_pendantButtonShine_Coint.plist", result_Coin[result_Rank]->position(), 50});

@@ -31,7 +31,7 @@ constexpr int kFlashesPerPhoto = 3;
 /// Nobody goes without hair or clothes, but the poster can do without any of its parts.
 bool comesOff(int category) { return category >= kBackground; }
 
-std::string objectPicture(int category, int item) {
+std::string objectPicture(int category, int item = 1) {
     return formatted("Phase1_PhotoView_Use_Object%d_%d.png", category, item);
 }
 
@@ -56,30 +56,31 @@ void Studio::buildSet() {
     place(this, {"phtoview_camera.png", {945 + I5_Width, 57}, 5});
     place(this, {"Phase1_PhotoView_Use_Object5_Hanger.png", {549, 427}});
     place(this, {"Phase1_PhotoView_Use_Object5_Curtain.png", {549, 427}});
-    addObject(this, kBackground, {555, 430});
-    addObject(this, kTitle, {556, 436});
+    poster_Background = placeHidden(this, {objectPicture(kBackground), {555, 430}});
+    poster_Title = placeHidden(this, {objectPicture(kTitle), {556, 436}});
     place(this, {"photoview_light_left.png", {432, 618}});
     place(this, {"photoview_light_right.png", {672, 618}});
-    addObject(this, kTheme, {538, 174}, 10);
+    poster_Theme = placeHidden(this, {objectPicture(kTheme), {538, 174}, 10});
 }
 
 void Studio::buildActor(Layer* character_Layer) {
     for (const Placement& part : kActor) place(character_Layer, part);
-    addObject(character_Layer, kActorHead, {462, 644});
+    actor_Head = place(character_Layer, {objectPicture(kActorHead), {462, 644}});
     place(character_Layer, {"boy_char_beard.png", {464, 596}});
     place(character_Layer, {"boy_char_lip.png", {465, 601}});
-    addObject(character_Layer, kActorOutfit, {445, 359});
+    actor_Outfit = place(character_Layer, {objectPicture(kActorOutfit), {445, 359}});
 }
 
 void Studio::buildActress(Layer* character_Layer) {
     for (const Placement& part : kActress) place(character_Layer, part);
-    addObject(character_Layer, kActressHead, {675, 598}, 1);
-    addObject(character_Layer, kActressDress, {632, 364});
+    actress_Head = place(character_Layer, {objectPicture(kActressHead), {675, 598}, 1});
+    actress_Dress = place(character_Layer, {objectPicture(kActressDress), {632, 364}});
 }
 
-void Studio::addObject(Node* parent, int category, Vec2 position, int z) {
-    objects[category] = place(parent, {objectPicture(category, 1), position, z});
-    objects[category]->setVisible(!comesOff(category));
+Sprite* Studio::objectOf(int category) const {
+    const Numbered<Sprite*, kCategories.count()> objects{
+        {actor_Head, actress_Head, actor_Outfit, actress_Dress, poster_Background, poster_Title, poster_Theme}};
+    return objects[category];
 }
 
 void Studio::prompt(int category) {
@@ -92,13 +93,13 @@ void Studio::prompt(int category) {
 bool Studio::putOn(int category, int item) {
     const bool on = !comesOff(category) || item_Selection[category] != item;
     item_Selection[category] = on ? item : 0;
-    objects[category]->setPicture(objectPicture(category, item));
-    objects[category]->setVisible(on);
+    objectOf(category)->setPicture(objectPicture(category, item));
+    objectOf(category)->setVisible(on);
     return on;
 }
 
 Vec2 Studio::sparklePoint(int category) const {
-    return objects[category]->position() + kCategories[category].sparkleOffset;
+    return objectOf(category)->position() + kCategories[category].sparkleOffset;
 }
 
 void Studio::clickCamera(float delay) { bg_Sprite->run(wait(delay), SoundAction("camera click.mp3", 1.5f)); }

@@ -27,7 +27,8 @@ private:
     void buildSet();
     void buildActor(Layer* character_Layer);
     void buildActress(Layer* character_Layer);
-    void addObject(Node* parent, int category, Vec2 position, int z = 0);
+    /// The picture that a category changes.
+    Sprite* objectOf(int category) const;
 
     EffectId prompt_Sound_Id = 0;
     Numbered<int, kCategories.count()> item_Selection;  ///< What is on the poster, by category; 0 for nothing.
@@ -35,7 +36,13 @@ private:
     Sprite* bg_Sprite = nullptr;  ///< No prompt starts while it is busy.
     Sprite* light_Sprite = nullptr;
     Wardrobe* wardrobe_ = nullptr;
-    Numbered<Sprite*, kCategories.count()> objects;  ///< The picture that each category changes.
+    Sprite* actor_Head = nullptr;
+    Sprite* actress_Head = nullptr;
+    Sprite* actor_Outfit = nullptr;
+    Sprite* actress_Dress = nullptr;
+    Sprite* poster_Background = nullptr;
+    Sprite* poster_Title = nullptr;
+    Sprite* poster_Theme = nullptr;
     std::vector<Emitter*> flash_Particle;
 };
 

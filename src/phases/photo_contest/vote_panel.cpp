@@ -7,7 +7,12 @@
 namespace cinema::photo_contest {
 namespace {
 
+// Where the two posters come to rest.
+constexpr Vec2 left_Anchor{260, 485};
+constexpr Vec2 right_Anchor{740, 485};
+
 // From a poster's anchor.
+constexpr float kToWings = 1200;
 constexpr Vec2 kLikeOffset{0, -200};
 constexpr Vec2 kStickerOffset{180, 100};
 constexpr std::array<Vec2, 4> kFlashOffsets{{{80, 100}, {-150, 100}, {-80, -150}, {180, -150}}};
@@ -27,15 +32,16 @@ Action showBriefly(float growSeconds) { return sequence(growTo(1.1f, growSeconds
 VotePanel::VotePanel() {
     setScale(0);
     placeBackdrop(this, "Phase1_VotingView_BG.png");
-    writeOn(place(this, {"Phase1_VotingView_Board.png", {516, 714}}), "Vote for your favourite design",
+    Sprite* vote_Board = place(this, {"Phase1_VotingView_Board.png", {516, 714}});
+    writeOn(vote_Board, "Vote for your favourite design",
             {.font = kRoundedFont, .size = 25, .outline{20, 20, 255}, .outlineWidth = 2});
     for (int n = 1; n <= vote_Heart.count(); ++n) {
         vote_Heart[n] = place(this, {"Phase1_VotingView_Like_Button2.png", {155 + 100 * n, 155}});
         vote_Heart[n]->setTag(kReady);
     }
-    left = addRival({260, 485}, -1200);
-    right = addRival({740, 485}, 1200);
-    vote_Check_Mark = place(this, {"Phase1_VotingView_Right_Mark.png", right.anchor, 10, 0});
+    left = addRival(left_Anchor, -kToWings);
+    right = addRival(right_Anchor, kToWings);
+    vote_Check_Mark = place(this, {"Phase1_VotingView_Right_Mark.png", right_Anchor, 10, 0});
     for (Emitter*& flash : vote_Flash) flash = placeStopped(this, {kFlashBurst, {}, 20});
     vote_Popcorn = placeStopped(this, {"Phs1_popcornsVoting.plist", {}, 20});
 }

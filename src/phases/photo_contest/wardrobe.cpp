@@ -22,8 +22,8 @@ std::string thumbPicture(int category, int item) {
 }  // namespace
 
 Wardrobe::Wardrobe() {
-    categoryArrows = addColumn(60, 58, 67);
-    itemArrows = addColumn(171, 175, 165);
+    panel_Arrow.categories = addColumn(60, 58, 67);
+    panel_Arrow.items = addColumn(171, 175, 165);
     for (int n = 1; n <= category_Button.count(); ++n) {
         category_Button[n] =
             place(this, {formatted("Phase1_PhotoView_Panel_Button%d.png", n), slot(62, n), 0, n <= kPerPage ? 1 : 0});
@@ -48,13 +48,13 @@ void Wardrobe::slideIn(float delay) { run(wait(delay), moveTo({}, 0.5f)); }
 void Wardrobe::slideOut() { run(moveTo(kOffStage, 0.5f)); }
 
 void Wardrobe::change_Thumb() {
-    const int items = kCategories[selected_Category].item_Count;
+    const int item_Count = kCategories[selected_Category].item_Count;
     for (int n = 1; n <= item_Thumb.count(); ++n) {
-        if (n <= items) item_Thumb[n]->setPicture(thumbPicture(selected_Category, n));
-        item_Thumb[n]->setScale(n <= std::min(items, kPerPage) ? 1 : 0);
+        if (n <= item_Count) item_Thumb[n]->setPicture(thumbPicture(selected_Category, n));
+        item_Thumb[n]->setScale(n <= std::min(item_Count, kPerPage) ? 1 : 0);
     }
-    itemArrows.up->setOpacity(kDim);
-    itemArrows.down->setOpacity(items > kPerPage ? kActive : kDim);
+    panel_Arrow.items.up->setOpacity(kDim);
+    panel_Arrow.items.down->setOpacity(item_Count > kPerPage ? kActive : kDim);
 }
 
 std::span<Sprite* const> Wardrobe::thumbsInUse() const {
@@ -62,7 +62,8 @@ std::span<Sprite* const> Wardrobe::thumbsInUse() const {
 }
 
 bool Wardrobe::turnPage(Vec2 finger) {
-    return turnPage(categoryArrows, category_Button, finger) || turnPage(itemArrows, thumbsInUse(), finger);
+    return turnPage(panel_Arrow.categories, category_Button, finger) ||
+           turnPage(panel_Arrow.items, thumbsInUse(), finger);
 }
 
 bool Wardrobe::turnPage(Arrows arrows, std::span<Sprite* const> buttons, Vec2 finger) {

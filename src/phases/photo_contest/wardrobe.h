@@ -38,8 +38,10 @@ private:
     std::optional<int> press(std::span<Sprite* const> buttons, Vec2 finger, const char* sound);
 
     int selected_Category = kActorHead;
-    Arrows categoryArrows;
-    Arrows itemArrows;
+    struct {
+        Arrows categories;
+        Arrows items;
+    } panel_Arrow;
     Numbered<Sprite*, kCategories.count()> category_Button;
     Numbered<Sprite*, 8> item_Thumb;
 };
