@@ -162,21 +162,23 @@ TEST_F(TrolleyPuzzle, TheTrolleyRidesItsTrackFacingForwardAndTheNextLevelOpens) 
 }
 
 TEST_F(TrolleyPuzzle, ARideThatOutlastsTheLockCannotBeDisturbedButCanBeLeft) {
-    openLevel(1);
-    stroke("a2 a3 a4 a5 b5 b4 b3 b2 c2 c3 c4 c5 d5 d4 d3 d2 d1 e1 e2");
-    const std::string drawn = pieces();
-    const double finished = game().time();
-    ASSERT_TRUE(player().waitForInput());
-    EXPECT_NEAR(game().time() - finished, 10.85, 0.05);
+    for (const bool byKey : {false, true}) {
+        openLevel(1);
+        stroke("a2 a3 a4 a5 b5 b4 b3 b2 c2 c3 c4 c5 d5 d4 d3 d2 d1 e1 e2");
+        const std::string drawn = pieces();
+        const double finished = game().time();
+        ASSERT_TRUE(player().waitForInput());
+        EXPECT_NEAR(game().time() - finished, 10.85, 0.05);
 
-    stroke("b1,e1 d1,a2");
-    player().tapOn("*_troly*.png");
-    EXPECT_EQ(pieces(), drawn);
-    EXPECT_EQ(heard(kTune), 1);
+        stroke("b1,e1 d1,a2");
+        player().tapOn("*_troly*.png");
+        EXPECT_EQ(pieces(), drawn);
+        EXPECT_EQ(heard(kTune), 1);
 
-    player().tapOn("Setting_Menu.png");
-    EXPECT_TRUE(player().waitForScene("LevelScreen"));
-    EXPECT_EQ(count(Event::Kind::Stop, kTune), 1);
+        byKey ? game().back() : player().tap(player().see("Setting_Menu.png").value().box.centre());
+        EXPECT_TRUE(player().waitForScene("LevelScreen"));
+        EXPECT_EQ(count(Event::Kind::Stop, kTune), 1);
+    }
 }
 
 TEST_F(TrolleyPuzzle, TheMapOpensOnlyLitLevelsAndAReplayStoresNothing) {

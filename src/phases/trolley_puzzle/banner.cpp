@@ -17,8 +17,7 @@ Action visit(Vec2 spot) {
 }  // namespace
 
 Banner::Banner() {
-    banner_Shade = place(this, {"Complete_PopupBg.png", kFrameCentre, 0, 2});
-    banner_Shade->hide();
+    banner_Shade = placeHidden(this, {"Complete_PopupBg.png", kFrameCentre, 0, 2});
     banner_Panel = place(this, {"Phase1_Judge_Panel_Popup.png", kFrameCentre + kHoisted});
     level_Label = add<Label>(0, "", goldLetters(50));
     level_Label->setPosition(kWordsSpot + kHoisted);

@@ -23,13 +23,11 @@ Board::Board(int level) : level_Number(level), layout(layoutOf(level)) {
 }
 
 void Board::addCell(int cell) {
-    cell_Box[cell] = place(this, {"Phs4_DummyBox.png", centreOf(cell), 1, layout.scales.box});
-    cell_Box[cell]->hide();
-    track_Piece[cell] = place(this, {picture(1, kStraight), centreOf(cell), 11, layout.scales.piece});
-    track_Joint[cell] = place(this, {picture(1, kStraight), centreOf(cell), 10, layout.scales.piece});
+    cell_Box[cell] = placeHidden(this, {"Phs4_DummyBox.png", centreOf(cell), 1, layout.scales.box});
+    track_Piece[cell] = placeHidden(this, {picture(1, kStraight), centreOf(cell), 11, layout.scales.piece});
+    track_Joint[cell] = placeHidden(this, {picture(1, kStraight), centreOf(cell), 10, layout.scales.piece});
     track_Joint[cell]->setAnchor({0.5f, 0});
     track_Joint[cell]->setRotation(180);
-    hidePieces(cell);
 }
 
 void Board::addTrolley(int t) {
@@ -93,7 +91,10 @@ void Board::step(int t, int cell, Direction direction) {
 }
 
 void Board::cutAt(int t, int cell) {
-    for (const Track::Stop& stop : tracks[t].cutAt(cell)) hidePieces(stop.cell);
+    for (const Track::Stop& stop : tracks[t].cutAt(cell)) {
+        track_Piece[stop.cell]->hide();
+        track_Joint[stop.cell]->hide();
+    }
 }
 
 void Board::faceFirstStep(int t, Direction direction) {
@@ -118,11 +119,6 @@ void Board::layPieces(int t, Direction exit) {
     joint->setRotation(headingAngle(exit));
     joint->setFlippedX(exit == DirLeft || exit == DirDown);
     joint->show();
-}
-
-void Board::hidePieces(int cell) {
-    track_Piece[cell]->hide();
-    track_Joint[cell]->hide();
 }
 
 }  // namespace cinema

@@ -42,7 +42,6 @@ private:
     void addTrolley(int t);
     void faceFirstStep(int t, Direction direction);
     void layPieces(int t, Direction exit);
-    void hidePieces(int cell);
     Size cellSize() const;
 
     const int level_Number;

@@ -2,6 +2,15 @@
 #include "phases/trolley_puzzle/find_theater.h"
 
 namespace cinema {
+namespace {
+
+enum MarkerTag { kResting = 0, kFollowing = 1 };
+
+constexpr float kLockAfterLift = 0.1f;
+/// A long ride outlasts it, and can then be left by the menu button or the back key.
+constexpr float kLockForRide = 11;
+
+}  // namespace
 
 bool Phase4_Find_Theter::onTouchesBegan(const Touch& touch) {
     touch_Point = toLocal(touch);
@@ -15,20 +24,20 @@ bool Phase4_Find_Theter::onTouchesBegan(const Touch& touch) {
 void Phase4_Find_Theter::onTouchesMoved(const Touch& touch) {
     touch_Point = toLocal(touch);
     if (final_Done || selected_Trolley == Board::kNone) return;
-    if (marker_Follows) touch_Marker->setPosition(touch_Point);
+    if (touch_Marker->tag() == kFollowing) touch_Marker->setPosition(touch_Point);
     followFinger(selected_Trolley);
 }
 
 void Phase4_Find_Theter::onTouchesEnded(const Touch& touch) {
     touch_Point = toLocal(touch);
     if (final_Done) return;
-    marker_Follows = false;
+    touch_Marker->setTag(kResting);
     touch_Marker->setPosition(kParked);
     if (selected_Trolley != Board::kNone && board->track(selected_Trolley).stops().size() == 1)
         selected_Trolley = Board::kNone;
 
     final_Done = board->allArrived();
-    lockInput(final_Done ? 11 : 0.1f);
+    lockInput(final_Done ? kLockForRide : kLockAfterLift);
     if (final_Done) scheduleOnce(&Phase4_Find_Theter::trolyRunAction, 0.2f);
 }
 
@@ -52,7 +61,7 @@ bool Phase4_Find_Theter::pickTrack(int t) {
 void Phase4_Find_Theter::select(int t) {
     TapSound();
     selected_Trolley = t;
-    marker_Follows = true;
+    touch_Marker->setTag(kFollowing);
     touch_Marker->setPicture(board->picture(t, "touch"));
 }
 

@@ -15,7 +15,7 @@ public:
 
 private:
     // opening.cpp
-    void Start_Vocal();
+    void sayOpeningLine();
     void random_Vocal();
     void showTutorial();
     void endTutorial();
@@ -40,8 +40,7 @@ private:
 
     const int level_Number = Phase5_Level;
     int selected_Trolley = Board::kNone;  ///< Stays selected after the lift, so that a new touch can draw on.
-    bool marker_Follows = false;
-    bool final_Done = false;  ///< Every track has arrived: the board takes no more touches.
+    bool final_Done = false;              ///< Every track has arrived: the board takes no more touches.
     bool trolleys_Running = false;
     int arrived_Count = 0;
 
@@ -51,7 +50,7 @@ private:
 
     Board* const board = add<Board>(1, level_Number);
     Banner* const banner = add<Banner>(1500);
-    Sprite* touch_Marker = nullptr;
+    Sprite* touch_Marker = nullptr;  ///< Its tag says whether it follows the finger.
     Sprite* hint_Hand = nullptr;
 };
 

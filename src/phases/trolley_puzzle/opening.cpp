@@ -28,17 +28,16 @@ Phase4_Find_Theter::Phase4_Find_Theter() : MapScene(Phase5_Level, 3) {
     runningView = 5;
     place<Emitter>(this, {"Phs6_BG_DustyParticles.plist", kFrameCentre, 100});
     touch_Marker = place(this, {board->picture(1, "touch"), kParked, 100});
-    hint_Hand = place(this, {"Indication_Hand.png", kParked, 100, 0.7f});
+    hint_Hand = placeHidden(this, {"Indication_Hand.png", kParked, 100, 0.7f});
     hint_Hand->setAnchor({0.05f, 0.95f});
-    hint_Hand->hide();
 
-    Start_Vocal();
+    sayOpeningLine();
     if (highestOpenLevel() == 1) showTutorial();
     banner->announce(formatted("level %d", level_Number));
     schedule(&Phase4_Find_Theter::random_Vocal, {.every = 11, .first = 9});
 }
 
-void Phase4_Find_Theter::Start_Vocal() {
+void Phase4_Find_Theter::sayOpeningLine() {
     const Line line = pickOne(kOpeningLines);
     run(wait(1), SoundAction(line.file, line.seconds));
 }
