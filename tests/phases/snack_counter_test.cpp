@@ -206,9 +206,13 @@ TEST_F(SnackCounter, TheMenuButtonHaltsTheRoundAndTheBackKeyLeavesAtOnce) {
     player().wait(1.9);
     game().back();
     EXPECT_EQ(game().scene(), "Phase7_Snack_View");
-    player().wait(0.1);
+    player().tapOn(kChute);
+    player().wait(0.2);
     game().back();
     EXPECT_EQ(game().scene(), "LevelScreen");
+    forgetEvents();
+    player().wait(1);
+    EXPECT_EQ(heard("pop corn take in bucket.mp3"), 0);
 }
 
 }  // namespace

@@ -11,14 +11,17 @@ constexpr Numbered<Money, CashPayment::kKinds> kMoney{
     {{{1, {171, 321}}, {2, {506, 320}}, {5, {855, 322}}, {10, {160, 208}}, {20, {501, 210}}, {50, {833, 218}}}}};
 constexpr int kSmallestNote = 10;
 
-/// Room for the five pieces that pay the bill.
-constexpr std::array<Vec2, 5> piece_Spots{{{618, 685}, {546, 645}, {475, 730}, {380, 720}, {370, 660}}};
+/// The bill is paid with 20, 20, 5, 2 and 1.
+constexpr int money_Pieces = 5;
+constexpr std::array<Vec2, money_Pieces> piece_Spots{{{618, 685}, {546, 645}, {475, 730}, {380, 720}, {370, 660}}};
 constexpr std::array<Vec2, 3> kHolderSpots{{{78, 200}, {415, 200}, {767, 201}}};
 
 constexpr int kUnderHolderZ = 4;
 constexpr int kHolderZ = 5;
 constexpr int kOnCounterZ = 10;
 constexpr int kHeldZ = 15;
+
+/// The tag of a piece that lies in its compartment.
 constexpr int kSorted = 100;
 
 /// How far the drawer gives as it opens and closes.
@@ -34,7 +37,7 @@ CashPayment::CashPayment(Counter& shared, Done allSorted)
     layOutMoney();
     buildDrawer();
     openDrawer();
-    coin_Burst = addStopped({"Phs7_Coins1.plist", kParked, 50});
+    coin_Burst = placeStopped(this, {"Phs7_Coins1.plist", kParked, 50});
     success_Firework = addFirework({512, 380});
 }
 
@@ -53,26 +56,23 @@ void CashPayment::layOutMoney() {
 
 void CashPayment::buildDrawer() {
     place(this, {"phase7_bill_table.png", kFrameCentre, 1});
-    openParts.push_back(place(this, {"Phs7_Cash_Pay_Table_Open.png", {512, 394}}));
+    openParts.push_back(placeHidden(this, {"Phs7_Cash_Pay_Table_Open.png", {512, 394}}));
     closedDrawer = place(this, {"Phs7_Cash_Pay_Table_Close.png", {510, 338}});
     for (int kind = 1; kind <= kKinds; ++kind) {
-        Sprite* compartment =
-            place(this, {formatted("Phs7_Cash_Pay_Coint%d_Bunch.png", kind), kMoney[kind].compartment});
-        compartment->setTag(kMoney[kind].value);
-        openParts.push_back(drawer_Compartment[kind] = compartment);
+        drawer_Compartment[kind] =
+            placeHidden(this, {formatted("Phs7_Cash_Pay_Coint%d_Bunch.png", kind), kMoney[kind].compartment});
+        drawer_Compartment[kind]->setTag(kMoney[kind].value);
+        openParts.push_back(drawer_Compartment[kind]);
     }
     for (const Vec2 spot : kHolderSpots) {
-        openParts.push_back(place(this, {"Phs7_Cash_Pay_Money_Holder.png", spot, kHolderZ, 0.7f}));
+        openParts.push_back(placeHidden(this, {"Phs7_Cash_Pay_Money_Holder.png", spot, kHolderZ, 0.7f}));
     }
 }
 
 void CashPayment::openDrawer() {
     counter.vocal_Node->run(wait(0.2f), SoundAction("Drawer open.mp3", 0.7f));
     closedDrawer->run(moveBy(-kJolt, 0.2f), vanish());
-    for (Sprite* part : openParts) {
-        part->hide();
-        part->run(wait(0.2f), appear(), moveBy(-kJolt, 0.2f), moveBy(kJolt, 0.2f));
-    }
+    for (Sprite* part : openParts) part->run(wait(0.2f), appear(), moveBy(-kJolt, 0.2f), moveBy(kJolt, 0.2f));
 }
 
 void CashPayment::closeDrawer() {
@@ -101,7 +101,7 @@ bool CashPayment::carry(const Piece& piece, Vec2 finger) {
     piece.sprite->setPosition(finger + kAboveFinger);
     if (!piece.sprite->box().intersects(drawer_Compartment[piece.kind]->box())) return false;
     sort(piece);
-    if (++pieces_Sorted == money_Piece.size()) {
+    if (++pieces_Sorted == money_Pieces) {
         closeDrawer();
         celebrate(success_Firework, 1);
         done();

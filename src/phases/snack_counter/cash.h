@@ -31,7 +31,7 @@ private:
     void sort(const Piece& piece);
 
     std::vector<Piece> money_Piece;
-    std::size_t pieces_Sorted = 0;
+    int pieces_Sorted = 0;
     Numbered<Sprite*, kKinds> drawer_Compartment;
     std::vector<Sprite*> openParts;  ///< The open drawer and its fittings, which come and go together.
     Sprite* closedDrawer = nullptr;

@@ -47,24 +47,30 @@ constexpr Numbered<const char*, Dispensers::kChoices> kSplashes{
 constexpr Numbered<Vec2, Dispensers::kChoices> kSpouts{{{{10, -25}, {5, -25}, {0, -25}, {0, -25}, {0, -25}, {0, -25}}}};
 /// How far to the right the hand and the item are while they are out of sight.
 constexpr Vec2 kAway{800, 0};
+/// The background's tag from when the choice is made, which is final.
+constexpr int kChosen = 10;
 
 constexpr Vec2 dispenserSpot(int number) { return {165 + 100 * number, 495}; }
 
 }  // namespace
 
-Dispensers::Dispensers(Counter& shared, const Recipe& recipe, Done filled)
-    : Station(shared, "Phs7_SnackView_BG.png", std::move(filled)), recipe_(recipe) {
+Dispensers::Dispensers(Counter& shared, const Recipe& design, Done filled)
+    : Station(shared, "Phs7_SnackView_BG.png", std::move(filled)), recipe(design) {
     chosen() = 0;
     place(this, recipe.machine);
     for (int n = 1; n <= kChoices; ++n) {
-        dispensers_[n] = place(this, {formatted(recipe.dispenser, n, 1), dispenserSpot(n)});
+        dispensers[n] = place(this, {formatted(recipe.dispenser, n, 1), dispenserSpot(n)});
     }
     item = place(this, {recipe.item, item_Spot + kAway, 2});
-    shadow_ = addShadow(item, {0, 15});
+    shadow = addShadow(item, {0, 15});
     const Vec2 handSpot = item_Spot + Vec2{140, -10} + kAway;
-    hand_ = {place(this, {"Phs7_Popcorn_Flavor_Machine_Hand_Part1.png", handSpot}),
-             place(this, {"Phs7_Popcorn_Flavor_Machine_Hand_Part2.png", handSpot, 5})};
+    hand = {place(this, {"Phs7_Popcorn_Flavor_Machine_Hand_Part1.png", handSpot}),
+            place(this, {"Phs7_Popcorn_Flavor_Machine_Hand_Part2.png", handSpot, 5})};
 
+    slideIn();
+}
+
+void Dispensers::slideIn() {
     setPosition({1300, 0});
     run(moveTo({0, 0}, 1), wait(0.5f), call([this] {
             for (int n = 1; n <= kChoices; ++n) counter.arrows->mark(n, dispenserSpot(n) + Vec2{0, 70});
@@ -75,12 +81,13 @@ Dispensers::Dispensers(Counter& shared, const Recipe& recipe, Done filled)
 Sprite* Dispensers::addToItem(std::string_view picture, Vec2 position) { return place(item, {picture, position, 2}); }
 
 std::optional<Drag> Dispensers::touch(Vec2 finger) {
-    for (int n = 1; n <= kChoices && !chosen(); ++n) {
-        if (dispensers_[n]->box().contains(finger)) choose(n);
+    for (int n = 1; n <= kChoices && background->tag() != kChosen; ++n) {
+        if (dispensers[n]->box().contains(finger)) choose(n);
     }
-    if (!chosen() || !canTake(item, finger)) return std::nullopt;
+    if (!canTake(item, finger)) return std::nullopt;
     counter.hint_Layer->HideHint();
     TapSound();
+    item->setTag(kBusy);
     return Drag{.move = [this](Vec2 point) { return carry(point); }, .release = [this] { putBack(); }};
 }
 
@@ -88,12 +95,13 @@ void Dispensers::choose(int number) {
     TapSound();
     counter.arrows->putAway();
     chosen() = number;
-    dispensers_[number]->run(growTo(0.9f, 0.1f), growTo(1, 0.1f));
+    background->setTag(kChosen);
+    dispensers[number]->run(growTo(0.9f, 0.1f), growTo(1, 0.1f));
 
     playEffect("tool entry.mp3");
     item->run(moveBy(-kAway, 0.8f));
-    for (Sprite* half : hand_) half->run(moveBy(-kAway, 0.8f), wait(0.2f), moveBy(kAway, 0.8f));
-    playEffect(recipe_.praise);
+    for (Sprite* half : hand) half->run(moveBy(-kAway, 0.8f), wait(0.2f), moveBy(kAway, 0.8f));
+    playEffect(recipe.praise);
     showTheWay(1);
     counter.scene->lockInput(1);
 }
@@ -104,21 +112,23 @@ void Dispensers::showTheWay(float delay) {
 
 bool Dispensers::carry(Vec2 finger) {
     item->setPosition(finger + kAboveFinger);
-    const bool underneath = Rect{-20, -recipe_.dropAreaBelow, 40, 50}.contains(finger - dispenserSpot(chosen()));
-    shadow_->setVisible(underneath);
+    const bool underneath = Rect{-20, -recipe.dropAreaBelow, 40, 50}.contains(finger - dispenserSpot(chosen()));
+    shadow->setVisible(underneath);
     if (underneath) fill();
     return underneath;
 }
 
 void Dispensers::putBack() {
-    sendHome(item, shadow_, item_Spot);
+    item->setTag(kReady);
+    sendHome(item, shadow, item_Spot);
     showTheWay(0.3f);
 }
 
 void Dispensers::fill() {
     playEffect("object place in tray.mp3");
-    item->setScale(recipe_.filledScale);
-    item->run(moveTo(dispenserSpot(chosen()) - Vec2{0, recipe_.itemBelow}, 0.2f));
+    item->setTag(kReady);
+    item->setScale(recipe.filledScale);
+    item->run(moveTo(dispenserSpot(chosen()) - Vec2{0, recipe.itemBelow}, 0.2f));
     pour();
     accompanyFilling();
     takeAway();
@@ -127,21 +137,21 @@ void Dispensers::fill() {
 
 void Dispensers::pour() {
     const int n = chosen();
-    dispensers_[n]->run(wait(0.2f), ImageChange(formatted(recipe_.dispenser, n, 2)), wait(2),
-                        ImageChange(formatted(recipe_.dispenser, n, 1)));
-    auto* pour_Particle = place<Emitter>(this, {recipe_.pours[n], kParked, 10});
-    pour_Particle->run(wait(0.2f), placeAt(dispenserSpot(n) + kSpouts[n]), wait(recipe_.pourSeconds), park());
-    contents->setPicture(formatted(recipe_.contents, n));
+    dispensers[n]->run(wait(0.2f), ImageChange(formatted(recipe.dispenser, n, 2)), wait(2),
+                       ImageChange(formatted(recipe.dispenser, n, 1)));
+    auto* pour_Particle = place<Emitter>(this, {recipe.pours[n], kParked, 10});
+    pour_Particle->run(wait(0.2f), placeAt(dispenserSpot(n) + kSpouts[n]), wait(recipe.pourSeconds), park());
+    contents->setPicture(formatted(recipe.contents, n));
     contents->run(wait(0.2f), fadeIn(2));
 }
 
 /// Once the pouring is over, the item and the hand meet where they parted, and leave together.
 void Dispensers::takeAway() {
     constexpr float kFull = 2.2f;
-    const float linger = recipe_.lingerSeconds;
+    const float linger = recipe.lingerSeconds;
     item->run(wait(kFull), withSwish(moveTo(item_Spot, 0.5f)), wait(linger),
               withSwish(moveTo(item_Spot + kAway, 0.5f)));
-    for (Sprite* half : hand_) half->run(wait(kFull), moveBy(-kAway, 0.5f), wait(linger), moveBy(kAway, 0.5f));
+    for (Sprite* half : hand) half->run(wait(kFull), moveBy(-kAway, 0.5f), wait(linger), moveBy(kAway, 0.5f));
 }
 
 FlavorMachine::FlavorMachine(Counter& shared, Done filled) : Dispensers(shared, kFlavors, std::move(filled)) {
@@ -164,17 +174,17 @@ DrinkMachine::DrinkMachine(Counter& shared, Done filled) : Dispensers(shared, kD
     const Size size = item->size();
     contents = addToItem(formatted(kDrinks.contents, 1), size.centre());
     contents->setOpacity(0);
-    iceInGlass_ = addToItem(kIce, {size.width / 2, size.height - 15});
-    iceInGlass_->hide();
+    iceInGlass = addToItem(kIce, {size.width / 2, size.height - 15});
+    iceInGlass->hide();
     addToItem("Phs7_Drink_Machine_Drink_Bucket_Part1.png", size.centre());
-    fallingIce_ = place(this, {kIce, item_Spot + Vec2{0, 900}, 10});
+    fallingIce = place(this, {kIce, item_Spot + Vec2{0, 900}, 10});
 }
 
 void DrinkMachine::accompanyFilling() {
     counter.vocal_Node->run(wait(0.2f), SoundAction("juice pour.mp3", 2));
-    fallingIce_->run(wait(2.7f), moveTo(item_Spot + Vec2{0, 70}, 0.3f), park());
-    iceInGlass_->run(wait(3), appear(), moveBy({0, -10}, 0.1f), moveBy({0, 15}, 0.1f), moveBy({0, -5}, 0.1f));
-    Emitter* splash_Particle = addStopped({kSplashes[chosen()], {915, 375}, 10});
+    fallingIce->run(wait(2.7f), moveTo(item_Spot + Vec2{0, 70}, 0.3f), park());
+    iceInGlass->run(wait(3), appear(), moveBy({0, -10}, 0.1f), moveBy({0, 15}, 0.1f), moveBy({0, -5}, 0.1f));
+    Emitter* splash_Particle = placeStopped(this, {kSplashes[chosen()], {915, 375}, 10});
     splash_Particle->run(
         wait(3), together(ParticleReset(splash_Particle, 0.5f), SoundAction("ice cub drop in juice.mp3", 0.7f)));
 }

@@ -32,18 +32,19 @@ public:
 protected:
     static constexpr Vec2 item_Spot{915, 310};
 
-    Dispensers(Counter& shared, const Recipe& recipe, Done filled);
+    Dispensers(Counter& shared, const Recipe& design, Done filled);
 
     /// Adds a picture to the item, in front of those added before it.
     Sprite* addToItem(std::string_view picture, Vec2 position);
     /// The sounds and the extras of the filling.
     virtual void accompanyFilling() = 0;
-    int& chosen() { return counter.order.*recipe_.choice; }
+    int& chosen() { return counter.order.*recipe.choice; }
 
-    Sprite* item = nullptr;
+    Sprite* item = nullptr;      ///< The bucket or the glass.
     Sprite* contents = nullptr;  ///< Fades in with the chosen flavour's picture.
 
 private:
+    void slideIn();
     std::optional<Drag> touch(Vec2 finger) override;
     void choose(int number);
     void showTheWay(float delay);
@@ -53,10 +54,10 @@ private:
     void pour();
     void takeAway();
 
-    const Recipe& recipe_;
-    Numbered<Sprite*, kChoices> dispensers_;
-    Sprite* shadow_ = nullptr;
-    std::array<Sprite*, 2> hand_{};  ///< One half behind the item, and one in front.
+    const Recipe& recipe;
+    Numbered<Sprite*, kChoices> dispensers;
+    Sprite* shadow = nullptr;
+    std::array<Sprite*, 2> hand{};  ///< One half behind the item, and one in front.
 };
 
 class FlavorMachine final : public Dispensers {
@@ -74,8 +75,8 @@ public:
 private:
     void accompanyFilling() override;
 
-    Sprite* fallingIce_ = nullptr;
-    Sprite* iceInGlass_ = nullptr;
+    Sprite* fallingIce = nullptr;
+    Sprite* iceInGlass = nullptr;
 };
 
 }  // namespace cinema::snack

@@ -38,10 +38,11 @@ PopcornMachine::PopcornMachine(Counter& shared, Done bucketFull)
     buildBucket();
     place(this, {"phase7_table_scarf.png", {140, 158}});
     buildKernels();
-    counter.hint_Layer->BlinkHint(onButton->position() + Vec2{20, -30}, 1);
+    counter.hint_Layer->BlinkHint(machine_Parts.onButton->position() + Vec2{20, -30}, 1);
 }
 
 void PopcornMachine::buildMachine() {
+    auto& [bowl, handle, chute, onButton] = machine_Parts;
     Sprite* back = place(this, {"Phs7_Popcorn_Machine_Back_Part.png", {503, 472}});
     place(back, {"Phs7_Popcorn_Machine_Shadow.png", {back->size().width / 2, 95}});
     bowl = place(this, {bowlPicture(1), {458, 503}, 2});
@@ -69,13 +70,11 @@ void PopcornMachine::buildKernels() {
     for (Sprite*& kernel : kernels) {
         kernel = place(this, {kKernel, {randomBetween(400, 520), randomBetween(450, 470)}, 1});
     }
-    for (Sprite*& kernel : flying_Kernels) {
-        kernel = place(this, {kKernel, {697, 513}, 5});
-        kernel->hide();
-    }
+    for (Sprite*& kernel : flying_Kernels) kernel = placeHidden(this, {kKernel, {697, 513}, 5});
 }
 
 std::optional<Drag> PopcornMachine::touch(Vec2 finger) {
+    const auto& [bowl, handle, chute, onButton] = machine_Parts;
     if (onButton->tag() != kBusy && canTake(onButton, finger)) {
         switchOn();
     } else if (chute->tag() != kBusy && chute->box().contains(finger)) {
@@ -85,6 +84,7 @@ std::optional<Drag> PopcornMachine::touch(Vec2 finger) {
 }
 
 void PopcornMachine::switchOn() {
+    const auto& [bowl, handle, chute, onButton] = machine_Parts;
     TapSound();
     onButton->run(wait(kPoppingSeconds), TagChange(kBusy));
     onButton->run(growTo(0.9f, 0.2f), growTo(onButton->scale(), 0.2f));
@@ -109,11 +109,13 @@ void PopcornMachine::popKernels() {
 
 void PopcornMachine::bringBucket() {
     counter.hint_Layer->HideHint();
-    chute->setTag(kBusy);
+    machine_Parts.chute->setTag(kBusy);
     TapSound();
     playEffect("tool entry.mp3");
     popcorn_Bucket->run(moveBy(-kBucketAway, 0.5f));
-    schedule(&PopcornMachine::popcorn_Effect, {.every = 0.15f, .first = 0.5f, .repeats = kFillingSteps - 1});
+    counter.scene->schedule(&PopcornMachine::popcorn_Effect,
+                            {.every = 0.15f, .first = 0.5f, .repeats = kFillingSteps - 1},
+                            [this] { popcorn_Effect(); });
 }
 
 void PopcornMachine::popcorn_Effect() {
@@ -142,6 +144,7 @@ void PopcornMachine::tossIntoBucket() {
 
     // The heap grows from its last piece to its first.
     Sprite* landed = bucket_Popcorn[bucket_Popcorn.count() + 1 - pop_Count / kStepsPerToss];
+    landed->setTag(kBusy);
     landed->run(wait(0.3f), growTo(1.1f, 0.1f), growTo(1, 0.1f));
 }
 

@@ -23,10 +23,13 @@ private:
     void popcorn_Effect();
     void tossIntoBucket();
 
-    Sprite* bowl = nullptr;
-    Sprite* handle = nullptr;
-    Sprite* chute = nullptr;
-    Sprite* onButton = nullptr;
+    /// Those that move or can be pressed.
+    struct {
+        Sprite* bowl = nullptr;
+        Sprite* handle = nullptr;
+        Sprite* chute = nullptr;
+        Sprite* onButton = nullptr;
+    } machine_Parts;
     Numbered<Sprite*, kKernels> kernels;
     std::array<int, kKernels> kernel_Order{};
     Numbered<Sprite*, 4> flying_Kernels;

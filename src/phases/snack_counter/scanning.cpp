@@ -15,8 +15,7 @@ std::string pricePicture(Price price) { return formatted("Phs7_Billing_Machine_P
 Scanning::Scanning(Counter& shared, Done allScanned) : Till(shared, std::move(allScanned)) {
     place(this, {"Phs7_Billing_View_Cash_Count_Scanner.png", kScanner});
     place(this, {"Phs7_Billing_View_Cash_Count_Machine.png", {458, 233}});
-    scannerLight = place(this, {"Phs7_Billing_View_Cash_Count_Scanner_Light.png", {349, 196}});
-    scannerLight->hide();
+    scannerLight = placeHidden(this, {"Phs7_Billing_View_Cash_Count_Scanner_Light.png", {349, 196}});
     place(this, {"Phase7_bill_machine.png", {776, 302}});
     price_Display = place(this, {pricePicture(kNoPrice), {681, 527}, 0, 0.6f});
 
@@ -42,8 +41,8 @@ bool Scanning::carryToScanner(Snack snack, Vec2 finger) {
     carry(snack, finger);
     if (!order_Item[snack]->box().intersects(scannerLight->box())) return false;
     scan(snack);
-    if (snack == kPopcorn) {
-        offer(kDrink, 1, 1.5f);
+    if (++scanned_Count < Order::order_Items) {
+        offer(kSnacks.at(scanned_Count), 1, 1.5f);
     } else {
         showTotal();
     }

@@ -19,6 +19,7 @@ private:
 
     Sprite* scannerLight = nullptr;
     Sprite* price_Display = nullptr;
+    int scanned_Count = 0;
 };
 
 }  // namespace cinema::snack

@@ -3,13 +3,12 @@
 namespace cinema::snack {
 namespace {
 
-constexpr Numbered<Vec2, 2> serve_Spots{{{{180, 210}, {150, 150}}}};
-constexpr Numbered<int, 2> kRestingZ{5, 6};
+constexpr Numbered<Vec2, Order::order_Items> serve_Spots{{{{180, 210}, {150, 150}}}};
 constexpr int kHeldZ = 10;
 constexpr float kSnackScale = 0.7f;
 
 constexpr Vec2 kTrayHome{580, 180};
-constexpr Numbered<Vec2, 2> kOnTray{{{{216, 178}, {212, 128}}}};
+constexpr Numbered<Vec2, Order::order_Items> kOnTray{{{{216, 178}, {212, 128}}}};
 constexpr Rect kTrayDropArea{kTrayHome - Vec2{80, 50}, {160, 100}};
 constexpr Rect kHandOverArea{290, 300, 100, 100};
 
@@ -30,8 +29,7 @@ Serving::Serving(Counter& shared, Done nextCustomerTapped) : Till(shared, std::m
 void Serving::buildTray() {
     serving_Tray = place(this, {"Phs7_Serving_Tray.png", kTrayHome});
     for (const Snack snack : kSnacks) {
-        tray_Slot[snack] = place(serving_Tray, {pictureOf(snack), kOnTray[snack], 0, kSnackScale});
-        tray_Slot[snack]->hide();
+        tray_Slot[snack] = placeHidden(serving_Tray, {pictureOf(snack), kOnTray[snack], 0, kSnackScale});
         addShadow(tray_Slot[snack], {20, 15});
     }
 }
@@ -40,7 +38,7 @@ void Serving::bringOrder() {
     for (const Snack snack : kSnacks) {
         Sprite* item = order_Item[snack];
         arrange(*item, serve_Spots[snack] - Vec2{900, 0}, kSnackScale);
-        item->setZ(kRestingZ[snack]);
+        item->setZ(snack == kPopcorn ? 5 : 6);
         item->run(wait(snack == kPopcorn ? 0.5f : 0.8f),
                   together(moveTo(serve_Spots[snack], 0.5f), SoundAction("tool entry.mp3", 0.4f)));
     }
@@ -54,11 +52,12 @@ std::optional<Drag> Serving::touch(Vec2 finger) {
 }
 
 Drag Serving::liftSnack(Snack snack) {
+    const int held_Zorder = order_Item[snack]->z();
     order_Item[snack]->setZ(kHeldZ);
     return {.move = [=, this](Vec2 finger) { return carryToTray(snack, finger); },
             .release =
                 [=, this] {
-                    order_Item[snack]->setZ(kRestingZ[snack]);
+                    order_Item[snack]->setZ(held_Zorder);
                     sendHome(order_Item[snack], item_Shadow[snack], serve_Spots[snack]);
                 }};
 }
@@ -103,7 +102,7 @@ void Serving::handOver() {
     serving_Tray->run(growTo(0, 0.3f));
     delightCustomer()->run(wait(1.5f), moveBy({1500, 0}, 1));
     playEffect("Movie is incomplete without Snacks.mp3");
-    scheduleOnce(&Queue::char_Come_Action, 2, [this] { counter.queue.char_Come_Action(); });
+    counter.scene->scheduleOnce(&Queue::char_Come_Action, 2, [&queue = counter.queue] { queue.char_Come_Action(); });
 }
 
 void Serving::tapCustomer(Vec2 finger) {

@@ -29,7 +29,7 @@ Phase7_Snack_View::Phase7_Snack_View() : counter{.scene = this} {
 
     create_Popcorn_Machine();
     listenForTouches();
-    scheduleOnce(&View::EnabledKeyBack, 2);
+    scheduleOnce(&View::EnableKeyBack, 2);
 }
 
 void Phase7_Snack_View::addMenuButton() {
@@ -41,48 +41,58 @@ void Phase7_Snack_View::addMenuButton() {
 // From station to station
 
 template <class Next>
-void Phase7_Snack_View::cutTo(snack::Station::Done done) {
+Next* Phase7_Snack_View::cutTo(snack::Station::Done done) {
     remove_Layer();
-    stations.push_back(add<Next>(kStationZ, counter, std::move(done)));
+    return add<Next>(kStationZ, counter, std::move(done));
 }
 
 template <class Next>
-void Phase7_Snack_View::slideTo(snack::Station::Done done) {
-    stations.push_back(add<Next>(kStationZ, counter, std::move(done)));
+Next* Phase7_Snack_View::slideTo(snack::Station::Done done) {
     scheduleOnce(&View::remove_Layer, 1.5f);
+    return add<Next>(kStationZ, counter, std::move(done));
+}
+
+snack::Station* Phase7_Snack_View::station() const {
+    for (const auto* view : {&popcorn_Machine_View, &popcorn_Flavor_View, &drink_Flavor_View, &billing_View,
+                             &cash_Payment_View, &credit_Payment_View}) {
+        if (*view) return view->get();
+    }
+    return nullptr;
 }
 
 void Phase7_Snack_View::remove_Layer() {
-    if (stations.empty()) return;
-    stations.front()->removeFromParent();
-    stations.erase(stations.begin());
+    if (snack::Station* shown = station()) shown->removeFromParent();
 }
 
 void Phase7_Snack_View::create_Popcorn_Machine() {
-    is_Paid = false;
     menu_Button->setPicture("Setting_Menu.png");
-    cutTo<snack::PopcornMachine>([this] { scheduleOnce(&View::create_Popcorn_Flavor_Machine, 0.8f); });
+    popcorn_Machine_View =
+        cutTo<snack::PopcornMachine>([this] { scheduleOnce(&View::create_Popcorn_Flavor_Machine, 0.8f); });
     lockInput(1);
 }
 
 void Phase7_Snack_View::create_Popcorn_Flavor_Machine() {
-    slideTo<snack::FlavorMachine>([this] { scheduleOnce(&View::create_Drink_Flavor_Machine, 3.5f); });
+    popcorn_Flavor_View =
+        slideTo<snack::FlavorMachine>([this] { scheduleOnce(&View::create_Drink_Flavor_Machine, 3.5f); });
     lockInput(2);
 }
 
 void Phase7_Snack_View::create_Drink_Flavor_Machine() {
-    slideTo<snack::DrinkMachine>([this] { scheduleOnce(&View::create_Billing_Machine, 4.5f); });
+    drink_Flavor_View = slideTo<snack::DrinkMachine>([this] { scheduleOnce(&View::create_Billing_Machine, 4.5f); });
     lockInput(2);
 }
 
 void Phase7_Snack_View::create_Billing_Machine() {
     if (!counter.queue.customer_Came()) schedule(&View::char_Random_Anim, {.every = 1});
     if (is_Paid) {
-        cutTo<snack::Serving>([this] { scheduleOnce(&View::create_Popcorn_Machine, 1); });
+        billing_View = cutTo<snack::Serving>([this] {
+            is_Paid = false;
+            scheduleOnce(&View::create_Popcorn_Machine, 1);
+        });
         menu_Button->setPicture("Setting_Done.png");
         phase_Done = true;
     } else {
-        cutTo<snack::Scanning>([this] { choosePayment(); });
+        billing_View = cutTo<snack::Scanning>([this] { choosePayment(); });
     }
     lockInput(2);
 }
@@ -92,12 +102,12 @@ void Phase7_Snack_View::choosePayment() {
 }
 
 void Phase7_Snack_View::create_Cash_Payment_View() {
-    cutTo<snack::CashPayment>([this] { serveAfter(2.5f); });
+    cash_Payment_View = cutTo<snack::CashPayment>([this] { serveAfter(2.5f); });
     lockInput(1);
 }
 
 void Phase7_Snack_View::create_Credit_Payment_View() {
-    cutTo<snack::CardPayment>([this] {
+    credit_Payment_View = cutTo<snack::CardPayment>([this] {
         serveAfter(3.5f);
         lockInput(3.5f);
     });
@@ -113,30 +123,26 @@ void Phase7_Snack_View::serveAfter(float seconds) {
 
 bool Phase7_Snack_View::onTouchesBegan(const Touch& touch) {
     touch_Point = toLocal(touch);
-    if (touches(menu_Button) && menu_Button->tag() != kBusy) {
-        closeCounter();
-    } else {
-        stations.front()->fingerDown(touch_Point);
-    }
+    if (touches(menu_Button) && menu_Button->tag() != kBusy) closeCounter();
+    station()->fingerDown(touch_Point);
     return true;
 }
 
 void Phase7_Snack_View::onTouchesMoved(const Touch& touch) {
     touch_Point = toLocal(touch);
-    stations.front()->fingerMoved(touch_Point);
-    menu_Button->setVisible(!stations.front()->carrying());
+    station()->fingerMoved(touch_Point);
+    menu_Button->setVisible(!station()->carrying());
 }
 
 void Phase7_Snack_View::onTouchesEnded(const Touch& touch) {
     touch_Point = toLocal(touch);
     menu_Button->show();
-    stations.front()->fingerUp();
+    station()->fingerUp();
 }
 
 /// The round goes no further, and the hub follows once there has been time to celebrate.
 void Phase7_Snack_View::closeCounter() {
     unscheduleAll();
-    for (snack::Station* station : stations) station->unscheduleAll();
     counter.vocal_Node->stopActions();
     audio().stopAllEffects();
     Touch_Disable();

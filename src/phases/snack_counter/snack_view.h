@@ -13,6 +13,7 @@ public:
 
 private:
     void addMenuButton();
+    void EnableKeyBack() { listenForKeys(); }
 
     void create_Popcorn_Machine();
     void create_Popcorn_Flavor_Machine();
@@ -26,10 +27,12 @@ private:
 
     /// Replaces the station at once.
     template <class Next>
-    void cutTo(snack::Station::Done done);
+    Next* cutTo(snack::Station::Done done);
     /// Leaves the old station in place while the new one slides in over it.
     template <class Next>
-    void slideTo(snack::Station::Done done);
+    Next* slideTo(snack::Station::Done done);
+    /// The station that takes the finger. There are two only during a slide, and then it is the older one.
+    snack::Station* station() const;
     void remove_Layer();
 
     bool onTouchesBegan(const Touch& touch) override;
@@ -38,8 +41,12 @@ private:
     void closeCounter();
 
     snack::Counter counter;
-    /// Oldest first, and that one takes the finger. There are two only during a slide.
-    std::vector<snack::Station*> stations;
+    Weak<snack::Station> popcorn_Machine_View;
+    Weak<snack::Station> popcorn_Flavor_View;
+    Weak<snack::Station> drink_Flavor_View;
+    Weak<snack::Station> billing_View;
+    Weak<snack::Station> cash_Payment_View;
+    Weak<snack::Station> credit_Payment_View;
     bool is_Paid = false;
     bool phase_Done = false;  ///< Once an order has been paid for, leaving is celebrated.
 };

@@ -2,26 +2,18 @@
 
 namespace cinema::snack {
 
-Station::Station(Counter& shared, std::string_view background, Done whenDone)
-    : counter(shared), done(std::move(whenDone)) {
-    place(this, {background, kFrameCentre});
-}
+Station::Station(Counter& shared, std::string_view picture, Done whenDone)
+    : counter(shared), done(std::move(whenDone)), background(place(this, {picture, kFrameCentre})) {}
 
-void Station::fingerDown(Vec2 finger) { drag_ = touch(finger); }
+void Station::fingerDown(Vec2 finger) { drag_Item = touch(finger); }
 
 void Station::fingerMoved(Vec2 finger) {
-    if (drag_ && drag_->move(finger)) drag_.reset();
+    if (drag_Item && drag_Item->move(finger)) drag_Item.reset();
 }
 
 void Station::fingerUp() {
-    if (drag_) drag_->release();
-    drag_.reset();
-}
-
-Emitter* Station::addStopped(const Placement& placement) {
-    auto* emitter = place<Emitter>(this, placement);
-    emitter->stop();
-    return emitter;
+    if (drag_Item) drag_Item->release();
+    drag_Item.reset();
 }
 
 Sprite* addShadow(Sprite* item, Vec2 offset) {

@@ -14,7 +14,10 @@ namespace cinema::snack {
 struct Order {
     static constexpr int kPopcornPrice = 33;
     static constexpr int kDrinkPrice = 15;
-    static constexpr int bill_Total = kPopcornPrice + kDrinkPrice;
+    static constexpr int popcorn_Count = 1;
+    static constexpr int drink_Count = 1;
+    static constexpr int order_Items = popcorn_Count + drink_Count;
+    static constexpr int bill_Total = kPopcornPrice * popcorn_Count + kDrinkPrice * drink_Count;
 
     int popcorn_Flavor = 0;
     int drink_Flavor = 0;
@@ -22,7 +25,7 @@ struct Order {
 
 /// What outlasts the stations. The nodes belong to the scene.
 struct Counter {
-    GameLayer* scene = nullptr;
+    GameLayer* scene = nullptr;  ///< Keeps the stations' timers too, so that leaving ends them all.
     ParticleSetup* particle_Layer = nullptr;
     HintAnimation* hint_Layer = nullptr;
     Node* vocal_Node = nullptr;  ///< Runs the spoken lines, so that they can outlast a station.
@@ -42,26 +45,25 @@ public:
     void fingerDown(Vec2 finger);
     void fingerMoved(Vec2 finger);
     void fingerUp();
-    bool carrying() const { return drag_.has_value(); }
+    bool carrying() const { return drag_Item.has_value(); }
 
 protected:
     /// What is carried hangs this far above the finger, where a child can see it.
     static constexpr Vec2 kAboveFinger{0, 70};
 
-    Station(Counter& shared, std::string_view background, Done whenDone);
+    Station(Counter& shared, std::string_view picture, Done whenDone);
 
     /// Presses what is under the finger, or picks it up.
     virtual std::optional<Drag> touch(Vec2 finger) = 0;
 
-    /// Adds an emitter that waits to be restarted.
-    Emitter* addStopped(const Placement& placement);
-    Emitter* addFirework(Vec2 position) { return addStopped({"Phs7_SucessFirework.plist", position, 10}); }
+    Emitter* addFirework(Vec2 position) { return placeStopped(this, {"Phs7_SucessFirework.plist", position, 10}); }
 
     Counter& counter;
     const Done done;
+    Sprite* const background;
 
 private:
-    std::optional<Drag> drag_;
+    std::optional<Drag> drag_Item;
 };
 
 /// Under the finger, and not on its way somewhere.

@@ -12,7 +12,7 @@ protected:
     enum Snack { kPopcorn = 1, kDrink = 2 };
     static constexpr std::array kSnacks{kPopcorn, kDrink};
     template <class T>
-    using PerSnack = Numbered<T, kSnacks.size()>;
+    using PerSnack = Numbered<T, Order::order_Items>;
 
     /// From a snack to where the hint's hand starts.
     static constexpr Vec2 kHintOffset{20, -40};
