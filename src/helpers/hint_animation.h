@@ -9,6 +9,10 @@ namespace cinema {
 class HintAnimation : public Layer {
 public:
     static constexpr int kEndless = -1;
+    /// From the hand's position to its fingertip.
+    static constexpr Vec2 kFingertip{-27, 10};
+    /// The same from the points of a one-way hint.
+    static constexpr Vec2 kSlidingFingertip = kFingertip + Vec2{50, 0};
 
     HintAnimation();
     static std::unique_ptr<Scene> createScene() { return Scene::of<HintAnimation>(); }

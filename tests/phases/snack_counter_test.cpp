@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/log.h"
+#include "helpers/hint_animation.h"
 #include "support/game_test.h"
 
 namespace cinema::snack_counter {
@@ -20,6 +21,7 @@ constexpr const char* kCardMachine = "Phs7_Credit_Pay_Machine.png";
 constexpr const char* kTray = "Phs7_Serving_Tray.png";
 constexpr const char* kPopcorn = "Phs7_Serving_Popcorn_Glass_Flavor?.png";
 constexpr const char* kDrink = "Phs7_Serving_Drink_Glass_Flavor?.png";
+constexpr const char* kHand = "Indication_Hand.png";
 constexpr const char* kHandedOver = "Plate Give sparkle.mp3";
 
 class SnackCounter : public GameTest {
@@ -37,6 +39,21 @@ protected:
     Vec2 centreOf(const std::string& picture) { return player().see(picture).value().box.centre(); }
     bool comesIntoSight(const std::string& picture) {
         return player().waitUntil([&] { return sees(picture); }, 8);
+    }
+
+    /// Waits for the hint's hand, and says where it points.
+    Vec2 fingertip() {
+        EXPECT_TRUE(comesIntoSight(kHand));
+        return centreOf(kHand) + HintAnimation::kFingertip;
+    }
+    /// Watches one whole slide of the hand, and then drags the same way.
+    void copyTheHand() {
+        fingertip();
+        ASSERT_TRUE(player().waitUntil([&] { return !sees(kHand); }));
+        const Vec2 from = fingertip();
+        Vec2 to = from;
+        for (; sees(kHand); player().wait(1. / Driver::kFramesPerSecond)) to = fingertip();
+        player().drag(from, to);
     }
 };
 
@@ -117,12 +134,44 @@ TEST_F(SnackCounter, EveryChoiceIsFinalAndReachesTheTill) {
     }
 }
 
+TEST_F(SnackCounter, EveryHandShowsAMoveThatWorks) {
+    for (const char* sound : {"Popcorn Pop1.mp3", "pop corn take in bucket.mp3"}) {
+        player().tap(fingertip());
+        player().wait(8);
+        EXPECT_GT(heard(sound), 0) << sound;
+    }
+    for (const auto& [machine, dispenser] :
+         {std::pair{kFlavorMachine, "*_Flavor1_1.png"}, {kDrinkMachine, "*_Flavor6_1.png"}}) {
+        reach(machine);
+        player().tapOn(dispenser);
+        copyTheHand();
+        EXPECT_EQ(heard("object place in tray.mp3"), 1) << machine;
+    }
+
+    reach(kCardMachine);
+    std::vector<Vec2> swipe;
+    for (int step = 0; step < 20; ++step, player().wait(0.1)) swipe.push_back(fingertip());
+    player().press(swipe.front());
+    for (const Vec2 point : swipe) player().slideTo(point);
+    player().lift();
+    for (int digit = 1; digit <= 4; ++digit) {
+        ASSERT_TRUE(player().waitForInput());
+        player().tap(fingertip());
+        ASSERT_EQ(heard("Number Button Tap.mp3"), digit);
+    }
+
+    reach(kTray);
+    copyTheHand();
+    player().drag(centreOf(kDrink), centreOf(kTray));
+    copyTheHand();
+    EXPECT_EQ(heard(kHandedOver), 1);
+}
+
 TEST_F(SnackCounter, FollowingTheHintScansEachSnackAndAddsThemUp) {
     reach(kScanner);
     for (const auto& [snack, price] : {std::pair{kPopcorn, "*_Price2.png"}, {kDrink, "*_Price3.png"}}) {
-        ASSERT_TRUE(player().waitForInput());
-        player().wait(0.1);
-        player().drag(centreOf(snack), centreOf(kScanner));
+        ASSERT_TRUE(comesIntoSight(snack));
+        copyTheHand();
         EXPECT_TRUE(comesIntoSight(price));
     }
     EXPECT_TRUE(comesIntoSight("*_Price48.png"));
@@ -168,7 +217,7 @@ TEST_F(SnackCounter, TheKeypadWaitsForTheCardAndTakesOnlyTheLitKey) {
     }
     // The keypad hides the hints now and then; the tray needs them back.
     reach(kTray);
-    EXPECT_TRUE(comesIntoSight("Indication_Hand.png"));
+    EXPECT_TRUE(comesIntoSight(kHand));
 }
 
 TEST_F(SnackCounter, OnlyAFullTrayIsHandedOverAndOnlyOnce) {
@@ -189,6 +238,16 @@ TEST_F(SnackCounter, OnlyAFullTrayIsHandedOverAndOnlyOnce) {
     player().drag(centreOf(kTray), kCustomer);
     EXPECT_EQ(heard(kHandedOver), 1);
     EXPECT_TRUE(player().waitUntil([&] { return waitingCustomer(player()).has_value(); }, 2.6));
+}
+
+TEST_F(SnackCounter, ATrayCaughtOnItsWayHomeStaysInTheHand) {
+    reach(kTray);
+    for (const char* snack : {kDrink, kPopcorn}) player().drag(centreOf(snack), centreOf(kTray));
+    player().drag(centreOf(kTray), {700, 200});
+    player().press(centreOf(kTray));
+    player().slideTo({800, 400}, 1000);
+    player().wait(0.3);
+    EXPECT_EQ(centreOf(kTray), (Vec2{800, 470}));
 }
 
 TEST_F(SnackCounter, TheMenuButtonHaltsTheRoundAndTheBackKeyLeavesAtOnce) {

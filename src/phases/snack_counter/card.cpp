@@ -75,7 +75,7 @@ bool CardPayment::carryCard(Vec2 finger) {
     if (!kSwipeArea.contains(finger)) return false;
     swipe();
     lightKey(1.5f);
-    pointAtKeypad({810, 330}, 1);
+    pointAtKey(1);
     counter.scene->lockInput(2);
     return true;
 }
@@ -94,10 +94,10 @@ void CardPayment::lightKey(float delay) {
 }
 
 /// The hand comes only now and then, so that it does not hide the keys.
-void CardPayment::pointAtKeypad(Vec2 point, float delay) {
+void CardPayment::pointAtKey(float delay) {
     HintAnimation* hint = counter.hint_Layer;
     hint->HideHint();
-    hint->BlinkHint(point);
+    hint->BlinkHint(kKeySpots[card_Code[code_Position]] - HintAnimation::kFingertip);
     hint->stopActions();
     hint->hide();
     hint->run(wait(delay), forever(appear(), wait(2), vanish(), wait(4)));
@@ -125,7 +125,7 @@ void CardPayment::enterDigit(int key) {
 
     ++code_Position;
     lightKey(0.5f);
-    pointAtKeypad({810, 240}, 4);
+    pointAtKey(4);
     counter.scene->lockInput(0.5f);
 }
 

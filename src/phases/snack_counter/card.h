@@ -22,7 +22,7 @@ private:
 
     void pressKey(Vec2 finger);
     void lightKey(float delay);
-    void pointAtKeypad(Vec2 point, float delay);
+    void pointAtKey(float delay);
     void enterDigit(int key);
     void finishCode();
 

@@ -106,13 +106,16 @@ void Dispensers::choose(int number) {
     counter.scene->lockInput(1);
 }
 
+Rect Dispensers::dropArea() const { return {dispenserSpot(chosen()) - Vec2{20, recipe.dropAreaBelow}, {40, 50}}; }
+
 void Dispensers::showTheWay(float delay) {
-    counter.hint_Layer->OneWayHintAnimation(delay, item_Spot, {dispenserSpot(chosen()).x, item_Spot.y});
+    // The area is small, so the fingertip itself has to end in it.
+    counter.hint_Layer->OneWayHintAnimation(delay, item_Spot, dropArea().centre() - HintAnimation::kSlidingFingertip);
 }
 
 bool Dispensers::carry(Vec2 finger) {
     item->setPosition(finger + kAboveFinger);
-    const bool underneath = Rect{-20, -recipe.dropAreaBelow, 40, 50}.contains(finger - dispenserSpot(chosen()));
+    const bool underneath = dropArea().contains(finger);
     shadow->setVisible(underneath);
     if (underneath) fill();
     return underneath;

@@ -38,7 +38,7 @@ protected:
     Sprite* addToItem(std::string_view picture, Vec2 position);
     /// The sounds and the extras of the filling.
     virtual void accompanyFilling() = 0;
-    int& chosen() { return counter.order.*recipe.choice; }
+    int& chosen() const { return counter.order.*recipe.choice; }
 
     Sprite* item = nullptr;      ///< The bucket or the glass.
     Sprite* contents = nullptr;  ///< Fades in with the chosen flavour's picture.
@@ -47,6 +47,8 @@ private:
     void slideIn();
     std::optional<Drag> touch(Vec2 finger) override;
     void choose(int number);
+    /// Where the finger must go for the item to be filled.
+    Rect dropArea() const;
     void showTheWay(float delay);
     bool carry(Vec2 finger);
     void putBack();
