@@ -17,7 +17,8 @@ public:
     }
 
 protected:
-    void EnabledKeyBack() { listenForKeys(); }
+    void EnableKeyBack() { listenForKeys(); }
+    void EnabledKeyBack() { EnableKeyBack(); }
 
     /// The jobs' own click; the title screen and the hub have another.
     virtual void Tap_Sound() const { playEffect("otherbutton.mp3"); }

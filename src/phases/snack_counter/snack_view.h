@@ -13,7 +13,6 @@ public:
 
 private:
     void addMenuButton();
-    void EnableKeyBack() { listenForKeys(); }
 
     void create_Popcorn_Machine();
     void create_Popcorn_Flavor_Machine();
