@@ -29,7 +29,8 @@ Serving::Serving(Counter& shared, Done nextCustomerTapped) : Till(shared, std::m
 void Serving::buildTray() {
     serving_Tray = place(this, {"Phs7_Serving_Tray.png", kTrayHome});
     for (const Snack snack : kSnacks) {
-        tray_Slot[snack] = placeHidden(serving_Tray, {pictureOf(snack), kOnTray[snack], 0, kSnackScale});
+        tray_Slot[snack] =
+            placeHidden(serving_Tray, {"Phs7_Serving_Popcorn_Glass_Flavor1.png", kOnTray[snack], 0, kSnackScale});
         addShadow(tray_Slot[snack], {20, 15});
     }
 }
@@ -66,6 +67,7 @@ bool Serving::carryToTray(Snack snack, Vec2 finger) {
     carry(snack, finger);
     if (!kTrayDropArea.contains(finger)) return false;
     playEffect("object place in tray.mp3");
+    tray_Slot[snack]->setPicture(pictureOf(snack));
     tray_Slot[snack]->setTag(kFilled);
     tray_Slot[snack]->run(wait(0.2f), appear());
     order_Item[snack]->run(moveTo(serving_Tray->toParent().apply(kOnTray[snack]), 0.2f), park());
