@@ -80,13 +80,14 @@ void Phase1_PhotoView::countDown() {
     photo_Layer->wardrobe()->slideIn(kBackInStudio);
     // The done button shows for a moment before the result, and must not start another contest.
     menu_Button->setTag(kBusy);
-    menu_Button->run(wait(kBackInStudio), growTo(1, 0.2f), TagChange(kReady));
+    menu_Button->run(wait(kBackInStudio), growTo(1, 0.2f));
     scheduleOnce(&Phase1_PhotoView::create_Result_Panel, kBackInStudio + 0.2f);
 }
 
 void Phase1_PhotoView::create_Result_Panel() {
     menu_Button->setPicture("Setting_Menu.png");
     menu_Button->setZ(kHomeButton);
+    menu_Button->setTag(kReady);
     menu_Button->setPosition(kParked);
     playEffect("win_contest_music.mp3");
     const std::string picture = photograph(kPosterRegion, {photo_Layer->lamp()});
