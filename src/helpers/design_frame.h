@@ -19,6 +19,8 @@ Vec2 DesignPoint(float x, float y);
 Scale designed(Scale scale);
 /// Grows to each of the design scales in turn.
 Action growThrough(std::initializer_list<Scale> scales, float secondsEach);
+/// Swells by a tenth and is back in 0.2 s, as a button does under the finger.
+inline Action pop() { return growThrough({1.1f, 1}, 0.1f); }
 
 inline constexpr Size kFrame{1024, 768};
 inline constexpr Vec2 kFrameCentre = kFrame.centre();

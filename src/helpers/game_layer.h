@@ -19,6 +19,7 @@ public:
 protected:
     void EnableKeyBack() { listenForKeys(); }
     void EnabledKeyBack() { EnableKeyBack(); }
+    void DisableKeyBack() { listenForKeys(false); }
 
     /// The jobs' own click; the title screen and the hub have another.
     virtual void Tap_Sound() const { playEffect("otherbutton.mp3"); }

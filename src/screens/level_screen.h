@@ -26,7 +26,6 @@ private:
     Skeleton* addCharacter(const Placement& character, std::string_view animation);
     void Start_Vocal();
 
-    void DisableKeyBack() { listenForKeys(false); }
     void EnableTouch() { listenForTouches(); }
     void DisableTouch() { listenForTouches(false); }
 

@@ -13,7 +13,6 @@ inline bool isOpen(const Node* popup) { return popup && isUp(popup) && !popup->b
 
 inline Action showAfter(float seconds) { return sequence(wait(seconds), growTo(1, 0)); }
 inline Action hideAfter(float seconds) { return sequence(wait(seconds), growTo(0, 0)); }
-inline Action pop() { return growThrough({1.1f, 1}, 0.1f); }
 
 /// A full-frame picture, widened so that it still fills the squeezed scene.
 inline Sprite* placeBackdrop(Node* view, std::string_view picture) {

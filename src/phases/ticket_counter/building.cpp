@@ -9,8 +9,6 @@ constexpr std::array kPraise{"Awesome.mp3", "Good Job.mp3", "Good.mp3", "Great.m
 /// From the middle of the board.
 constexpr Rect kBlankDropArea{-40, -40, 120, 120};
 
-Action pop() { return sequence(growTo(1.1f, 0.1f), growTo(1, 0.1f)); }
-
 }  // namespace
 
 bool Phase2_Ticket_View::takeBlank() {

@@ -60,7 +60,7 @@ void Phase2_Ticket_View::refuse() {
     if (bg_Sprite->busy() || customer_Index > Customer::kCount) return;
     playEffect("wrong tap (1).mp3");
     bg_Sprite->run(wait(7));
-    thought_Bubble->run(repeat(2, growTo(1.1f, 0.1f), growTo(1, 0.1f)));
+    thought_Bubble->run(repeat(2, pop()));
 }
 
 void Phase2_Ticket_View::handOver() {
