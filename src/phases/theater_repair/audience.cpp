@@ -1,5 +1,6 @@
 #include "phases/theater_repair/audience.h"
 
+#include "phases/common/dark_copy.h"
 #include "phases/common/idling.h"
 
 namespace cinema::theater_repair {
@@ -69,12 +70,8 @@ void SecurityGirl::nag() {
 Guest::Guest(int number) : Skeleton(kRoles[number].skeleton), role_(kRoles[number]), seat_(guest_Seats[number]) {
     arrange(*this, seat_ + Vec2{0, 1000}, role_.scale);
     setAnimation(role_.blink, true);
-
-    auto* shadow = place<Skeleton>(this, {role_.skeleton, {5, 0}, -1});
-    for (std::size_t slot = 0; slot < data().slots.size(); ++slot) shadow->slotColour(slot) = {26, 26, 26, 51};
-    if (!role_.glasses) return;
-    HideSlot(this, role_.glasses);
-    HideSlot(shadow, role_.glasses);
+    if (role_.glasses) HideSlot(this, role_.glasses);
+    addDarkCopy(this, role_.skeleton);
 }
 
 void Guest::idle(bool theaterReady) {
