@@ -1,6 +1,7 @@
 // The one place where the hub knows the jobs' scenes.
 #include "screens/jobs.h"
 
+#include "phases/flashlight/flash_light_view.h"
 #include "phases/lost_found/lost_found_view.h"
 #include "phases/photo_contest/photo_view.h"
 #include "phases/snack_counter/snack_view.h"
@@ -27,7 +28,7 @@ SceneFactory firstSceneOf(Job job) {
 
         case Job::SnackCounter: return Phase7_Snack_View::createScene;
 
-        case Job::Flashlight: return LevelScreen::createScene;
+        case Job::Flashlight: return Phase8_Flash_Light_View::createScene;
     }
     return nullptr;
 }

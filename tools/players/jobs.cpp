@@ -10,7 +10,7 @@ constexpr double kGlance = 0.2;
 }  // namespace
 
 std::vector<JobPlayer> everyJob() {
-    return {kPhotoContest, kTicketCounter, kLostFound, kTrolleyPuzzle, kTheaterRepair, kSnackCounter};
+    return {kPhotoContest, kTicketCounter, kLostFound, kTrolleyPuzzle, kTheaterRepair, kSnackCounter, kFlashlight};
 }
 
 bool goToHub(Player& player) {
