@@ -1,6 +1,7 @@
 // The one place where the hub knows the jobs' scenes.
 #include "screens/jobs.h"
 
+#include "phases/cleaning/cleaning_view.h"
 #include "phases/flashlight/flash_light_view.h"
 #include "phases/lost_found/lost_found_view.h"
 #include "phases/photo_contest/photo_view.h"
@@ -8,7 +9,6 @@
 #include "phases/theater_repair/fix_theater_view.h"
 #include "phases/ticket_counter/ticket_view.h"
 #include "phases/trolley_puzzle/level_selection.h"
-#include "screens/level_screen.h"
 
 namespace cinema {
 
@@ -24,7 +24,7 @@ SceneFactory firstSceneOf(Job job) {
 
         case Job::TheaterRepair: return Phase5_Fix_Theater_View::createScene;
 
-        case Job::Cleaning: return LevelScreen::createScene;
+        case Job::Cleaning: return Phase6_CleaningView::createScene;
 
         case Job::SnackCounter: return Phase7_Snack_View::createScene;
 

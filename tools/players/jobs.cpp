@@ -10,7 +10,8 @@ constexpr double kGlance = 0.2;
 }  // namespace
 
 std::vector<JobPlayer> everyJob() {
-    return {kPhotoContest, kTicketCounter, kLostFound, kTrolleyPuzzle, kTheaterRepair, kSnackCounter, kFlashlight};
+    return {kPhotoContest,  kTicketCounter, kLostFound,    kTrolleyPuzzle,
+            kTheaterRepair, kCleaning,      kSnackCounter, kFlashlight};
 }
 
 bool goToHub(Player& player) {
