@@ -15,19 +15,12 @@ namespace cinema {
 SceneFactory firstSceneOf(Job job) {
     switch (job) {
         case Job::PosterContest: return Phase1_PhotoView::createScene;
-
         case Job::TicketCounter: return Phase2_Ticket_View::createScene;
-
         case Job::LostAndFound: return Phase3_Lost_Found_View::createScene;
-
         case Job::TrolleyPuzzle: return Phase4_Level_Selection::createScene;
-
         case Job::TheaterRepair: return Phase5_Fix_Theater_View::createScene;
-
         case Job::Cleaning: return Phase6_CleaningView::createScene;
-
         case Job::SnackCounter: return Phase7_Snack_View::createScene;
-
         case Job::Flashlight: return Phase8_Flash_Light_View::createScene;
     }
     return nullptr;
