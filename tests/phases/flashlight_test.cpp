@@ -45,6 +45,7 @@ TEST_F(Flashlight, FiveFindsInEachOfTheThreeOrdersLightTheHallAndLeadToTheHub) {
         orders.insert(order);
         EXPECT_EQ(heard(kFound), 5);
         EXPECT_FALSE(player().see(kMenu));
+        EXPECT_TRUE(player().see("Phs8_Flash_Light_View_Torch.png")) << "the last find leaves the torch lit";
         ASSERT_TRUE(finish(player(), kFlashlight));
         EXPECT_EQ(heard("level complete.mp3"), 1);
         EXPECT_EQ(heard("shhh.mp3"), 1);

@@ -28,7 +28,7 @@ const Habits kManGlances{{"Popcorn_Down", "Popcorn_Left", "Popcorn_Right", "Popc
 struct Shush {
     const char* sound;
     float seconds;
-    float reactionTime;
+    float reactionTime;  ///< From the find until she has finished.
 };
 constexpr Shush kShortShush{"shhh.mp3", 1.02f, 1.62f};
 constexpr Shush kQuietPlease{"be quite.mp3", 1.33f, 1.96f};
@@ -95,7 +95,7 @@ void Spectator::react(const char* animation, float delay) {
 
 Usher::Usher() : Skeleton("Theater_Girl") {
     arrange(*this, {885, 120}, 0.6f);
-    place(this, {"Phs6_Dustbin_Shadow.png", {-35, -10}, -1, 2.5f});
+    usher_Shadow = place(this, {"Phs6_Dustbin_Shadow.png", {-35, -10}, -1, 2.5f});
 }
 
 void Usher::idle() {

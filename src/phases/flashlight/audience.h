@@ -35,6 +35,9 @@ public:
     void idle();
     /// Puts a finger to her lips. Gives the seconds until she has finished, from which all that follows is timed.
     float shush(NoiseType noise);
+
+private:
+    Sprite* usher_Shadow = nullptr;
 };
 
 }  // namespace cinema::flashlight

@@ -13,6 +13,7 @@ public:
 
 private:
     static constexpr Scale kButtonScale{0.8f, 1};
+    static constexpr int kChairRows = 5;
 
     static std::string bubblePicture(int number) {
         return formatted("Phs8_Flash_Light_View_Thinking_Popup%d.png", number);
@@ -28,7 +29,6 @@ private:
 
     // rounds.cpp
     const flashlight::Noise& noise() const { return flashlight::kNoises[noise_Type]; }
-    flashlight::Spectator* noisy_Char() const { return spectators[noise().spectator]; }
     void which_Char_Make_Noise();
     void char_Make_Noise_Sound();
     void find();
@@ -40,6 +40,8 @@ private:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void hide_All_Button() { menu_Button->hide(); }
+    void show_All_Button() { menu_Button->show(); }
     void torch_Random_Effect();
     bool pickUpTorch();
     void carryTorch();
@@ -48,10 +50,12 @@ private:
     flashlight::NoiseOrder noise_Order = pickOne(flashlight::kNoiseOrders);
     int round_Index = 0;  ///< How many rounds have started.
     flashlight::NoiseType noise_Type = flashlight::kSilence;
+    flashlight::Spectator* noisy_Char = nullptr;
     EffectId noise_Sound = 0;
 
     ParticleSetup* particle_Layer = nullptr;
     Sprite* hall_Picture = nullptr;
+    Numbered<Sprite*, kChairRows> chair_Rows;
     Sprite* hall_Top = nullptr;  ///< The little lights that shine through the darkness.
     flashlight::Darkness* dark_Overlay = nullptr;
     flashlight::Torch* torch = nullptr;

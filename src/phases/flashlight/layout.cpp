@@ -24,10 +24,9 @@ Phase8_Flash_Light_View::Phase8_Flash_Light_View() {
 }
 
 void Phase8_Flash_Light_View::buildHall() {
-    constexpr int kChairRows = 5;
     hall_Picture = place(this, {"Phs8_Flash_Light_View_BG.png", kFrameCentre});
     for (int row = 1; row <= kChairRows; ++row) {
-        place(this, {formatted("Phs8_Flash_Light_View_Chair_Row%d.png", row), kFrameCentre, row});
+        chair_Rows[row] = place(this, {formatted("Phs8_Flash_Light_View_Chair_Row%d.png", row), kFrameCentre, row});
     }
     dark_Overlay = add<Darkness>(9);
     hall_Top = place(this, {"Phs8_Flash_Light_View_BG_Up_Part.png", kFrameCentre, 10});

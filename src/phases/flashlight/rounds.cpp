@@ -7,8 +7,13 @@ namespace cinema {
 using namespace flashlight;
 
 void Phase8_Flash_Light_View::which_Char_Make_Noise() {
+    if (round_Index == kRounds) {
+        noisy_Char = nullptr;
+        return;
+    }
     noise_Type = noise_Order[++round_Index];
-    noisy_Char()->disturb(noise(), [this] { char_Make_Noise_Sound(); });
+    noisy_Char = spectators[noise().spectator];
+    noisy_Char->disturb(noise(), [this] { char_Make_Noise_Sound(); });
     bubble_Picture->setScale(1.1f);
     bubble_Picture->setPicture(bubblePicture(noise().bubblePicture));
     think_Bubble->run(together(growTo(1.1f, 0.5f), SoundAction("Thinking pop up.mp3", 0.44f)));
@@ -18,7 +23,7 @@ void Phase8_Flash_Light_View::char_Make_Noise_Sound() {
     const bool fadingOut = !director().takesInput();
     if (fadingOut) return;  // the noise would carry on over the hub
     stopEffect(noise_Sound);
-    noise_Sound = playEffect(noise().sound);
+    if (noise_Type != kSilence) noise_Sound = playEffect(noise().sound);
 }
 
 void Phase8_Flash_Light_View::find() {
@@ -27,11 +32,12 @@ void Phase8_Flash_Light_View::find() {
     found_Particles->restart();
     playEffect("torch search.mp3");
     closeBubble();
-    torch->switchOff();
     if (round_Index < kRounds) {
+        torch->switchOff();
         torch->restAfterFind(reactionTime,
                              sequence(wait(2), call(this, &Phase8_Flash_Light_View::which_Char_Make_Noise)));
     } else {
+        torch->release();
         torch->restAfterFind(reactionTime, sequence(moveTo(kParked, 0.2f), wait(2)));
         lightHall(reactionTime);
     }
@@ -46,18 +52,17 @@ void Phase8_Flash_Light_View::closeBubble() {
 
 // Each has one last go. Its sound runs on the hall, so that it does not keep the spectator busy.
 void Phase8_Flash_Light_View::quietenSpectator(float reactionTime) {
-    Spectator* spectator = noisy_Char();
-    spectator->stopActions();
+    noisy_Char->stopActions();
     if (noise_Type == kGirlChatters || noise_Type == kGirlSlurps) stopEffect(noise_Sound);
 
     if (noise_Type == kGirlSlurps) {
-        spectator->setAnimation("Drink");
-        spectator->addAnimation("Drink");
+        noisy_Char->setAnimation("Drink");
+        noisy_Char->addAnimation("Drink");
         hall_Picture->run(SoundAction(noise().sound, 2.5f));
-        spectator->react("Idle_Left", reactionTime + 0.6f);
+        noisy_Char->react("Idle_Left", reactionTime + 0.6f);
         return;
     }
-    spectator->react(noise().animation, 0.5f);
+    noisy_Char->react(noise().animation, 0.5f);
     if (noise_Type == kBoyLaughs) hall_Picture->run(wait(reactionTime), SoundAction(noise().sound, 1.5f));
     if (noise_Type == kBoySlurps) hall_Picture->run(wait(reactionTime / 2), SoundAction(noise().sound, 2.5f));
 }

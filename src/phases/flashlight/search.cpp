@@ -20,12 +20,12 @@ bool Phase8_Flash_Light_View::onTouchesBegan(const Touch& touch) {
 void Phase8_Flash_Light_View::onTouchesMoved(const Touch& touch) {
     touch_Point = toLocal(touch);
     if (torch->held()) carryTorch();
-    menu_Button->setVisible(!torch->held());
+    torch->held() ? hide_All_Button() : show_All_Button();
 }
 
 void Phase8_Flash_Light_View::onTouchesEnded(const Touch& touch) {
     touch_Point = toLocal(touch);
-    menu_Button->show();
+    show_All_Button();
     if (torch->held()) letGoOfTorch();
 }
 

@@ -29,9 +29,13 @@ void Torch::switchOn() {
     setPicture(kTorchOn);
 }
 
-void Torch::switchOff() {
+void Torch::release() {
     setTag(kReady);
     torch_Glow->stop();
+}
+
+void Torch::switchOff() {
+    release();
     assets().emptyPictureCache();
     setPicture(kTorchOff);
 }

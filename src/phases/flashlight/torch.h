@@ -13,6 +13,8 @@ public:
 
     bool held() const { return tag() == kBusy; }
     void switchOn();
+    /// Leaves the finger, but shines on.
+    void release();
     void switchOff();
 
     /// Throbs to be noticed.
