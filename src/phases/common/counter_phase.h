@@ -12,10 +12,7 @@ protected:
 
     /// Adds the hint button, which pulses every two to three seconds.
     void addHintButton(Vec2 position, Scale scale);
-    /// The two buttons make way while something is carried.
-    void show_All_Button() { setButtonsVisible(true); }
-    void hide_All_Button() { setButtonsVisible(false); }
-    void setButtonsVisible(bool visible);
+    void setButtonsVisible(bool visible) override;
 
     /// Stops the job's timers and input; popcorn flies after 2 s, and the hub comes after 3.5 s.
     void celebrateAndLeave();

@@ -7,12 +7,13 @@ namespace cinema {
 
 /// Gives a seated character a shadow on the chair: a faint, still copy from the same files, a little to one side.
 /// Slots that are hidden by now cast none.
-inline void addDarkCopy(Skeleton* character, std::string_view files) {
+inline Skeleton* addDarkCopy(Skeleton* character, std::string_view files) {
     constexpr Colour kShade{26, 26, 26, 51};
     auto* copy = place<Skeleton>(character, {files, {5, 0}, -1});
     for (std::size_t slot = 0; slot < copy->data().slots.size(); ++slot) {
         copy->slotColour(slot) = kShade.faded(character->slotColour(slot).a == 0 ? 0 : 1);
     }
+    return copy;
 }
 
 }  // namespace cinema

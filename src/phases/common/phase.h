@@ -26,6 +26,11 @@ protected:
     bool pressMenu(Scale rest = 1, float linger = 0);
     void onKeyReleased(KeyCode key) override;
 
+    /// The job's buttons make way while something is carried.
+    void show_All_Button() { setButtonsVisible(true); }
+    void hide_All_Button() { setButtonsVisible(false); }
+    virtual void setButtonsVisible(bool visible) { menu_Button->setVisible(visible); }
+
     Sprite* menu_Button = nullptr;
 };
 

@@ -77,10 +77,8 @@ private:
     void onKeyReleased(KeyCode key) override;
     bool pressBack();
     bool touchSubView();
-    /// The buttons of the hall, or of the open view, make way while something is carried.
-    void show_All_Button() { setButtonsVisible(true); }
-    void hide_All_Button() { setButtonsVisible(false); }
-    void setButtonsVisible(bool visible);
+    /// Those of the hall, or of the open view.
+    void setButtonsVisible(bool visible) override;
     SubView* leaveSubView();
 
     Layer* const main_Layer = add<Layer>(0);
