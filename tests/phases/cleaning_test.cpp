@@ -1,5 +1,8 @@
 #include "players/cleaning.h"
 
+#include <set>
+
+#include "helpers/hint_animation.h"
 #include "support/game_test.h"
 
 namespace cinema::cleaning {
@@ -10,6 +13,7 @@ constexpr const char* kFloorCleaner = "Phs6_Floor_Cleaner_Panel.png";
 constexpr const char* kVacuum = "Phs6_Vaccume_Panel.png";
 constexpr const char* kNeedle = "Phs6_Niddle.png";
 constexpr const char* kArrow = "Arrow_Indication.png";
+constexpr const char* kHand = "Indication_Hand.png";
 constexpr const char* kPickedUp = "Tap button.mp3";
 constexpr const char* kSweep = "broom rub.mp3";
 
@@ -33,6 +37,16 @@ protected:
     void sweepUntilHeard(int times) {
         rubUntil(player(), kAtSand, [&] { return heard(kSweep) >= times; });
     }
+    /// The way that a hint takes the next time it shows. `lookAlikes` of the same picture are there all the time.
+    std::vector<Vec2> watch(const std::string& hint, std::size_t lookAlikes = 0) {
+        const auto showing = [&] { return player().seeAll(hint).size() > lookAlikes; };
+        std::vector<Vec2> way;
+        EXPECT_TRUE(player().waitUntil(showing) && player().waitUntil([&] {
+            if (showing()) way.push_back(player().see(hint)->box.centre());
+            return !showing();
+        }));
+        return way;
+    }
     /// In one leap, so that it touches nothing on the way.
     void carry(Vec2 from, Vec2 to) {
         player().press(from);
@@ -43,6 +57,8 @@ protected:
 
 TEST_F(Cleaning, FiveStagesLeadToTheHub) {
     start(kCleaning);
+    playUntilSeen("Setting_Done.png");
+    player().wait(2);  // as a child would, to watch the last guest
     ASSERT_TRUE(finish(player(), kCleaning));
     EXPECT_EQ(heard("object put in plate.mp3"), 10);
     EXPECT_EQ(heard("object drag in dust bin.mp3"), 9);
@@ -55,6 +71,29 @@ TEST_F(Cleaning, FiveStagesLeadToTheHub) {
         praise += heard(word + ".mp3");
     }
     EXPECT_EQ(praise, 8 + 3 + 1 + 3) << "for tidying, tools, patching and stitches";
+
+    // The player takes the vacuum afresh for each spot, which starts its prompt again.
+    const std::set<std::string> mayBeCutOff{"Use the vacum cleaner.mp3", "vacuum cleaner.mp3", "level complete.mp3"};
+    for (const TimedEvent& event : game().events()) {
+        EXPECT_TRUE(event.kind != Event::Kind::Stop || mayBeCutOff.contains(event.name)) << event.name;
+    }
+}
+
+TEST_F(Cleaning, AFingerThatFollowsAGhostDeliversItsPiece) {
+    for (const auto& [piece, landing] : {std::pair{"Phs6_Toys1.png", "object put in plate.mp3"},
+                                         {"Phs6_Garbage1.png", "object drag in dust bin.mp3"}}) {
+        start(kCleaning);
+        const Vec2 home = middle(piece);
+        carry(home, watch(piece, 1).back());
+        EXPECT_EQ(heard(landing), 1) << piece;
+    }
+}
+
+TEST_F(Cleaning, AFingerThatFollowsTheHandSweepsTheFloor) {
+    startAt(kFloorCleaner);
+    player().press(middle(kFloorCleaner));
+    for (const Vec2 hand : watch(kHand)) game().move(hand + HintAnimation::kFingertip);
+    EXPECT_EQ(heard(kSweep), 1);
 }
 
 TEST_F(Cleaning, TheWrongContainerIsRebukedOnceForEachPickUp) {

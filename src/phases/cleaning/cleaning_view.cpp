@@ -7,10 +7,12 @@ namespace {
 
 constexpr int kOverlayZ = 100;
 constexpr int kMenuZ = 1000;
+constexpr float kCelebrationSeconds = 2;
 
+constexpr Vec2 patch_Panel_Home{445, 184};
 constexpr Patchwork::Layout kTornSeats{
     .tears = {{{{.position = {272, 585}}, {.position = {502, 563}}, {.position = {731, 607}}}}},
-    .panelHome = {445, 184},
+    .panelHome = patch_Panel_Home,
     .firstPatternHome = {220, 180},
     .patternSpacing = 110,
     .patchPicture = "Phs6_Seat_Patch_Pattern%d_Tear1.png",
@@ -102,7 +104,7 @@ void Phase6_CleaningView::showDoneButton() {
 
 bool Phase6_CleaningView::onTouchesBegan(const Touch& touch) {
     touch_Point = toLocal(touch);
-    if (!pressMenu(menu_Button->scale(), phase_Done ? 2 : 0)) {
+    if (!pressMenu(menu_Button->scale(), phase_Done ? kCelebrationSeconds : 0)) {
         drag_Object = touchStage();
     } else if (phase_Done) {
         hall.particle_Layer->ResetParticle(Burst::FullScreen, {512, 10});
@@ -124,12 +126,12 @@ std::optional<Drag> Phase6_CleaningView::touchStage() {
 void Phase6_CleaningView::onTouchesMoved(const Touch& touch) {
     touch_Point = toLocal(touch);
     if (drag_Object && drag_Object->move(touch_Point)) endDrag();
-    menu_Button->setVisible(!drag_Object);
+    setButtonsVisible(!drag_Object);
 }
 
 void Phase6_CleaningView::onTouchesEnded(const Touch& touch) {
     touch_Point = toLocal(touch);
-    menu_Button->show();
+    show_All_Button();
     if (!drag_Object) return;
     drag_Object->release();
     endDrag();

@@ -1,5 +1,6 @@
 #include "phases/cleaning/guest.h"
 
+#include "phases/common/dark_copy.h"
 #include "phases/common/idling.h"
 
 namespace cinema::cleaning {
@@ -30,32 +31,30 @@ constexpr Manner kQuiet{{"Idle_Down", "Idle_Left", "Idle_Right", "Happy_Eb", "Id
 constexpr Vec2 kOutside{1200, 0};
 constexpr int kGuestZ = 10;
 constexpr int kBubbleZ = 11;
-constexpr int kShadowTag = 5678;
-constexpr Colour kShadow{26, 26, 26, 51};
 
 }  // namespace
 
 struct Guest::Role {
-    Placement seat;
-    Rect body;
-    Rect head;
-    float bubbleHeight;
+    Placement guest_Seat;
+    Rect body_Rect;      ///< Where an item is taken.
+    Rect head_Rect;      ///< Where a tap takes the glasses off.
+    float bubbleHeight;  ///< Above the skeleton's origin.
     Manner manner;
     Line happy;
     Meal popcorn;
     Meal drink;
     const char* glassesSlot;
     const char* glassesLine;
-    Vec2 eyes;
+    Vec2 eyes;  ///< Where the glasses fly from.
 };
 
 namespace {
 
 constexpr std::array kRoles{
     Guest::Role{
-        .seat = {"Men_Sitting_Character", {740, 150}, kGuestZ},
-        .body = {635, 300, 110, 250},
-        .head = {635, 490, 110, 150},
+        .guest_Seat = {"Men_Sitting_Character", {740, 150}, kGuestZ},
+        .body_Rect = {635, 300, 110, 250},
+        .head_Rect = {635, 490, 110, 150},
         .bubbleHeight = 400,
         .manner = kLively,
         .happy = {"Men_Character_Sitting_happy.mp3", 1.59f},
@@ -66,9 +65,9 @@ constexpr std::array kRoles{
         .eyes = {685, 590},
     },
     Guest::Role{
-        .seat = {"Sitting_girl", {500, 228}, kGuestZ, 0.5f},
-        .body = {370, 300, 130, 250},
-        .head = {370, 360, 130, 150},
+        .guest_Seat = {"Sitting_girl", {500, 228}, kGuestZ, 0.5f},
+        .body_Rect = {370, 300, 130, 250},
+        .head_Rect = {370, 360, 130, 150},
         .bubbleHeight = 270,
         .manner = kLively,
         .happy = {"Sitting_girl_happy.mp3", 2.06f},
@@ -79,9 +78,9 @@ constexpr std::array kRoles{
         .eyes = {440, 505},
     },
     Guest::Role{
-        .seat = {"Mom_Sitting_Charactor", {260, -90}, kGuestZ, {-1, 1}},
-        .body = {135, 300, 120, 230},
-        .head = {135, 430, 120, 130},
+        .guest_Seat = {"Mom_Sitting_Charactor", {260, -90}, kGuestZ, {-1, 1}},
+        .body_Rect = {135, 300, 120, 230},
+        .head_Rect = {135, 430, 120, 130},
         .bubbleHeight = 650,
         .manner = kQuiet,
         .happy = {"Mom_3_laugh.mp3", 1.77f},
@@ -98,22 +97,17 @@ Action say(Line line) { return SoundAction(line.file, line.seconds); }
 }  // namespace
 
 Guest::Guest(Node* parent, Who who, Item wish) : role_(kRoles.at(static_cast<std::size_t>(who))), wish_(wish) {
-    guest_Skeleton = place<Skeleton>(parent, role_.seat);
-    guest_Skeleton->setPosition(role_.seat.position + kOutside);
+    guest_Skeleton = place<Skeleton>(parent, role_.guest_Seat);
+    guest_Skeleton->setPosition(role_.guest_Seat.position + kOutside);
     guest_Skeleton->setAnimation(role_.manner.blink, true);
-
-    guest_Shadow = place<Skeleton>(guest_Skeleton, {role_.seat.file, {5, 0}, -1});
-    guest_Shadow->setTag(kShadowTag);
-    for (std::size_t slot = 0; slot < guest_Shadow->data().slots.size(); ++slot)
-        guest_Shadow->slotColour(slot) = kShadow;
-
+    guest_Shadow = addDarkCopy(guest_Skeleton, role_.guest_Seat.file);
     wearGlasses(false);
     addBubble(parent);
 }
 
 void Guest::addBubble(Node* parent) {
-    thought_Bubble =
-        place(parent, {"Phse3_Object_Popup.png", role_.seat.position + Vec2{-100, role_.bubbleHeight}, kBubbleZ, 0});
+    thought_Bubble = place(
+        parent, {"Phse3_Object_Popup.png", role_.guest_Seat.position + Vec2{-100, role_.bubbleHeight}, kBubbleZ, 0});
     thought_Bubble->setAnchor({0.5f, 0});
     const Vec2 middle = thought_Bubble->size().centre() + Vec2{0, 20};
     bubble_Item = place(thought_Bubble, {pictureOf(wish_), middle, 0, 0.6f});
@@ -124,7 +118,7 @@ void Guest::addBubble(Node* parent) {
 void Guest::arrive() {
     const char* happy = role_.manner.gestures[kHappyGesture];
     guest_Skeleton->run(
-        wait(0.8f), moveTo(role_.seat.position, 0.5f), SetAnimation(guest_Skeleton, happy),
+        wait(0.8f), moveTo(role_.guest_Seat.position, 0.5f), SetAnimation(guest_Skeleton, happy),
         role_.manner.cheersAloud ? say(role_.happy) : wait(GetAnimationDuration(guest_Skeleton, happy)));
     thought_Bubble->run(wait(1.3f), together(growTo(1, 0.5f), SoundAction("Thinking pop up.mp3", 0.45f)));
 }
@@ -138,7 +132,7 @@ void Guest::idle() {
 }
 
 bool Guest::accepts(Item item, Vec2 finger) const {
-    return role_.body.contains(finger) && guest_Skeleton->tag() != kBusy && !(item == Glasses && glasses_On);
+    return role_.body_Rect.contains(finger) && guest_Skeleton->tag() != kBusy && !(item == Glasses && glasses_On);
 }
 
 void Guest::serve(Item item) {
@@ -171,10 +165,10 @@ void Guest::wearGlasses(bool on) {
 }
 
 bool Guest::takeGlassesOff(Vec2 finger, Sprite* flying) {
-    if (!glasses_On || !role_.head.contains(finger)) return false;
+    if (!glasses_On || !role_.head_Rect.contains(finger)) return false;
     playEffect("glare remove tap.mp3");
     wearGlasses(false);
-    const bool mirrored = role_.seat.scale.x < 0;
+    const bool mirrored = role_.guest_Seat.scale.x < 0;
     flying->stopActions();  // another guest's pair may still be in the air
     flying->setFlippedX(mirrored);
     flying->setPosition(role_.eyes);

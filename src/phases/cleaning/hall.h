@@ -1,6 +1,7 @@
 // What the stages of the cleaning have in common. They all play in one hall, and are all built with it.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "phases/common/drag.h"

@@ -33,6 +33,9 @@ constexpr std::array kSpills{Placement{"Phs6_Towel_Dust1.png", {298, 335}},
                              Placement{"Phs6_Towel_Dust2.png", {758, 140}}};
 constexpr Rect kFloorBox{kSand.position - Vec2{300, 0}, {400, 100}};
 constexpr Vec2 kAboveFinger{0, 70};
+/// The hand shows where the finger goes: on the floor cleaner's handle, while its head is in the sand.
+constexpr Vec2 kHandleOverSand = kSand.position + Vec2{0, 280};
+constexpr Vec2 kHalfAStroke{100, 0};
 
 constexpr int kBehindHallZ = -5000;
 constexpr int kSudsZ = 9;
@@ -130,7 +133,7 @@ Drag Scrubbing::take(Tool tool, Vec2 finger) {
             hall_.markAllBut(towel_Dust, clean);
             break;
         case FloorCleaner:
-            hall_.hint_Layer->OneWayHintAnimation(0, kSand.position - Vec2{100, 0}, kSand.position + Vec2{100, 0}, 1);
+            hall_.hint_Layer->OneWayHintAnimation(0, kHandleOverSand - kHalfAStroke, kHandleOverSand + kHalfAStroke, 1);
             break;
         case Vacuum:
             hall_.markAllBut(vacuum_Dust, clean);

@@ -35,6 +35,9 @@ constexpr Vec2 kBasket{788, 91};
 constexpr Vec2 kBin{97, -4};
 constexpr Vec2 kBinMouth{0, 150};
 constexpr Vec2 kAboveFinger{0, 70};
+// Where the ghosts land: low enough for a finger that follows them, and carries its piece above itself, to deliver it.
+constexpr Vec2 kIntoBasket = kBasket + Vec2{0, 20};
+constexpr Vec2 kIntoBin = kBin + Vec2{0, 110};
 
 constexpr int kToyZ = 5;  // level with the basket's back, so that its front hides the toys' feet
 constexpr int kBasketFrontZ = 7;
@@ -42,6 +45,7 @@ constexpr int kHeldZ = 10;
 constexpr int kGhostZ = 15;
 
 constexpr int kDelivered = 10;
+constexpr float kLandingSeconds = 0.5f;
 constexpr const char* kHintTimer = "show_Toy_Garbage_Hint";
 
 bool delivered(const Sprite* piece) { return piece->tag() == kDelivered; }
@@ -61,7 +65,9 @@ Action gulp() {
 }
 
 /// Waits for the last piece to land.
-Action leave(float distance) { return sequence(wait(0.5f), moveBy({20, 0}, 0.2f), moveBy({distance, 0}, 0.8f)); }
+Action leave(float distance) {
+    return sequence(wait(kLandingSeconds), moveBy({20, 0}, 0.2f), moveBy({distance, 0}, 0.8f));
+}
 
 }  // namespace
 
@@ -76,8 +82,9 @@ Tidying::Tidying(const Hall& hall, Done done) : hall_(hall), done_(std::move(don
     dustbin_Sprite->setAnchor({0.5f, 0});
     place(dustbin_Sprite, {"Phs6_Dustbin_Shadow.png", {dustbin_Sprite->size().width / 2 + 20, 15}, -1});
 
-    for (int n = 1; n <= kToys; ++n)
+    for (int n = 1; n <= kToys; ++n) {
         toy_Sprites[n] = place(floor, {formatted("Phs6_Toys%d.png", n), toySlot(n), kToyZ});
+    }
     for (int n = 1; n <= kGarbage; ++n) {
         garbage_Sprites[n] = place(floor, {formatted("Phs6_Garbage%d.png", n), garbageSlot(n)});
     }
@@ -109,9 +116,9 @@ void Tidying::show_Toy_Garbage_Hint() {
     const Kind turn = std::exchange(hint_Turn, hint_Turn == Kind::Toy ? Kind::Garbage : Kind::Toy);
     if (turn == held_) return;
     if (turn == Kind::Toy) {
-        ghost_Toy->run(haunt(toySlot(1), basket_Back->position() + Vec2{0, 20}));
+        ghost_Toy->run(haunt(toySlot(1), kIntoBasket));
     } else {
-        ghost_Garbage->run(haunt(garbageSlot(1), dustbin_Sprite->position() + kBinMouth));
+        ghost_Garbage->run(haunt(garbageSlot(1), kIntoBin));
     }
 }
 
@@ -174,7 +181,7 @@ void Tidying::rebuke() {
 
 void Tidying::putInBasket(int toy) {
     playEffect("object put in plate.mp3");
-    toy_Sprites[toy]->run(jumpTo(basket_Spots[toy], 100, 0.5f), ZorderLocal(kToyZ));
+    toy_Sprites[toy]->run(jumpTo(basket_Spots[toy], 100, kLandingSeconds), ZorderLocal(kToyZ));
     const bool full = ++toys_In_Basket == kToys;
     deliver(toy_Sprites[toy], basket_Spots[toy], full);
     if (!full) return;
@@ -187,7 +194,8 @@ void Tidying::putInBasket(int toy) {
 void Tidying::putInBin(Sprite* piece) {
     const Vec2 mouth = dustbin_Sprite->position() + kBinMouth;
     playEffect("object drag in dust bin.mp3");
-    piece->run(together(jumpTo(mouth, 100, 0.5f), growTo(0, 0.5f), rotateBy(360, 0.5f)));
+    piece->run(
+        together(jumpTo(mouth, 100, kLandingSeconds), growTo(0, kLandingSeconds), rotateBy(360, kLandingSeconds)));
     hall_.scene->run(SoundAction("dust bin open.mp3", 0.35f), SoundAction("dust bin close.mp3", 0.5f));
     dustbin_Sprite->stopActions();
     dustbin_Sprite->run(gulp());
@@ -201,9 +209,9 @@ void Tidying::deliver(Sprite* piece, Vec2 landing, bool lastOfItsKind) {
     piece->setTag(kDelivered);
     hall_.scene->lockInput(1);
     hall_.scene->unschedule(kHintTimer);
-    hall_.celebrate(landing, 0.5f);
+    hall_.celebrate(landing, kLandingSeconds);
     if (lastOfItsKind) {
-        hall_.scene->run(wait(0.5f), SoundAction("Panel Exit.mp3", 0.4f));
+        hall_.scene->run(wait(kLandingSeconds), SoundAction("Panel Exit.mp3", 0.4f));
     } else if (++tidy_Count % 2 == 0) {
         appreciation_Vocal();
     }
