@@ -40,8 +40,6 @@ private:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
-    void hide_All_Button() { menu_Button->hide(); }
-    void show_All_Button() { menu_Button->show(); }
     void torch_Random_Effect();
     bool pickUpTorch();
     void carryTorch();
