@@ -19,11 +19,14 @@ Label::Label(const std::string& text, TextStyle style) : style_(std::move(style)
 
 void Label::setText(const std::string& text) {
     text_ = text;
-    picture_ = graphics().renderText(text, style_);
+    // A box of fixed dimensions needs no measuring, so its text is not set until somebody looks.
+    const bool fixed = !Rect{{}, style_.dimensions}.empty();
+    picture_ = fixed ? nullptr : graphics().renderText(text, style_);
     setSize(scaled(picture_ ? picture_->size() : style_.dimensions, 1 / kPixelsPerUnit));
 }
 
 void Label::draw(Graphics& graphics, const Affine& toFrame) {
+    if (!picture_ && !text_.empty()) picture_ = graphics.renderText(text_, style_);
     if (!picture_) return;
     graphics.drawRegion(*picture_, {{}, picture_->size()}, toFrame * Affine::of({}, 0, 1 / kPixelsPerUnit),
                         {.tint{.a = static_cast<std::uint8_t>(opacity())}});

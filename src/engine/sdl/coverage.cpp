@@ -1,5 +1,6 @@
 #include "engine/sdl/coverage.h"
 
+#include <functional>
 #include <span>
 
 namespace cinema::sdl {
@@ -65,8 +66,12 @@ Coverage survey(const SDL_Surface& pixels) {
     return coverage;
 }
 
-void premultiply(SDL_Surface& pixels, const Coverage& coverage) {
-    const SDL_Rect box = pixelBox(coverage.bounds, pixels);
+bool isOneColour(const SDL_Surface& pixels) {
+    const std::span all(pixelAt(pixels, 0, 0), pixelAt(pixels, 0, pixels.h));
+    return std::ranges::adjacent_find(all, std::not_equal_to{}) == all.end();
+}
+
+void premultiply(SDL_Surface& pixels, const SDL_Rect& box) {
     for (int y = box.y; y < box.y + box.h; ++y) {
         for (Uint32& pixel : std::span(pixelAt(pixels, box.x, y), box.w)) {
             const Uint32 alpha = pixel >> 24;

@@ -15,9 +15,10 @@ struct Coverage {
     Rect bounds;
 };
 
-// Both take ARGB8888 pixels.
+// These take ARGB8888 pixels.
 Coverage survey(const SDL_Surface& pixels);
-void premultiply(SDL_Surface& pixels, const Coverage& coverage);
+bool isOneColour(const SDL_Surface& pixels);
+void premultiply(SDL_Surface& pixels, const SDL_Rect& box);
 
 /// A box of a picture's own space as rows and columns of its pixels.
 SDL_Rect pixelBox(const Rect& box, const SDL_Surface& pixels);
