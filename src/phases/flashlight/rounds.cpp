@@ -41,7 +41,7 @@ void Phase8_Flash_Light_View::find() {
         torch->restAfterFind(reactionTime, sequence(moveTo(kParked, 0.2f), wait(2)));
         lightHall(reactionTime);
     }
-    dark_Overlay->run(wait(reactionTime + 0.9f), call(dark_Overlay, &Darkness::close));
+    dark_Overlay->closeAfter(reactionTime + 0.9f);
     quietenSpectator(reactionTime);
 }
 

@@ -64,4 +64,8 @@ void Darkness::close() {
     setPosition(kFrameCentre);
 }
 
+void Darkness::closeAfter(float seconds) {
+    run(wait(seconds), ImageChange(kWholeDark), wait(0.2f), moveTo(kFrameCentre, 0));
+}
+
 }  // namespace cinema::flashlight

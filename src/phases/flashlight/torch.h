@@ -35,6 +35,8 @@ public:
 
     void openAt(Vec2 hole);
     void close();
+    /// After a find: the hole fills in at once, and the darkness is put back in the middle a moment later.
+    void closeAfter(float seconds);
 
 private:
     /// Held so that emptying the picture cache never makes a drag wait for one of them to be decoded again.
