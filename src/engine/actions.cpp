@@ -12,7 +12,7 @@ namespace {
 using Leftover = std::optional<double>;
 
 /// Moves a node by the increments of an offset that starts at zero, so that other moves add to it.
-Tween nudging(Node& node, std::function<Vec2(float)> offsetAt) {
+Tween nudging(Node& node, const std::function<Vec2(float)>& offsetAt) {
     return [&node, offsetAt, applied = Vec2{}, rest = node.position(), left = node.position()](float t) mutable {
         // While nothing else moves the node, measure from where it rested, so that a round trip ends exactly there.
         if (node.position() != left) rest = node.position() - applied;

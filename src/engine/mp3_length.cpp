@@ -37,10 +37,8 @@ std::string_view withoutLeadingTag(std::string_view file) {
 
 /// The encoder's opening frame holds no sound, and tells how much silence it added at each end.
 int silentSamples(std::string_view openingFrame) {
-    const std::size_t tag = openingFrame.find("LAME");
-    if (tag == std::string_view::npos || tag > 160 ||
-        !(openingFrame.find("Info") < tag || openingFrame.find("Xing") < tag))
-        return 0;
+    const std::size_t tag = openingFrame.find("LAME");  // npos, when there is none, lies beyond 160 too
+    if (tag > 160 || !(openingFrame.find("Info") < tag || openingFrame.find("Xing") < tag)) return 0;
     const int both =
         byteAt(openingFrame, tag + 21) << 16 | byteAt(openingFrame, tag + 22) << 8 | byteAt(openingFrame, tag + 23);
     return kSamplesPerFrame + (both >> 12) + (both & 0xfff);

@@ -83,6 +83,7 @@ Surface Typesetter::render(const std::string& text, const TextStyle& style) {
     int width = static_cast<int>(style.dimensions.width);
     const std::vector<std::string> lines = wrap(font, text, width - 2 * rim);
     std::vector<int> widths;
+    widths.reserve(lines.size());
     for (const std::string& line : lines) widths.push_back(widthOf(font, line) + 2 * rim);
     if (width <= 0) width = std::ranges::max(widths);
     const int textHeight = lineHeight * static_cast<int>(lines.size()) + 2 * rim;
