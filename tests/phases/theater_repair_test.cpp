@@ -125,6 +125,7 @@ TEST_F(TheaterRepair, ADragThatCopiesTheHandGetsTheWorkOn) {
              Case{"Phs5_Stair_Step_UnBorken.png", "cran go up.mp3"},
              Case{kSeat.closeUp, "tool exit.mp3"},
              Case{kSprings, "spring joint.mp3"},
+             Case{"Phs5_Seat_Fix_Seat.png", "seat put.mp3"},
              Case{"Phs6_Niddle.png", "stitching.mp3"},
              Case{kProjector.closeUp, kReadyToTurn},
              Case{kWires, "Sparkle.mp3"},
