@@ -268,6 +268,18 @@ TEST_F(TheaterRepair, EveryPopupCanBeOpenedAgainHoweverItWasClosed) {
     }
 }
 
+TEST_F(TheaterRepair, SpringsJoinedInAPopupThatIsClosedAreBrokenWhenItOpensAgain) {
+    constexpr const char* kLooseEnds = "Phs5_Seat_Fix_Spring_Left_Wire?.png";
+    begin(kSeat);
+    playUntilHeard("spring joint.mp3");
+    ASSERT_EQ(player().seeAll(kLooseEnds).size(), 2U);
+    press(kClose);
+    ASSERT_FALSE(sees(kSprings));
+    playUntilOpen(kSprings);
+    EXPECT_EQ(player().seeAll(kLooseEnds).size(), 3U);
+    expectToFinish();
+}
+
 TEST_F(TheaterRepair, TheProjectorCountsEvenIfItsViewIsClosedAtTheLastMoment) {
     cutTape();
     mend(kStair);
