@@ -95,9 +95,9 @@ void Phase5_Fix_Theater_View::close_Screen_Main_View() {
 }
 
 void Phase5_Fix_Theater_View::is_SubView_Done(Spot& spot, float girlDelay) {
-    if (subView) leaveSubView();
     back_Button->hide();
     if (spot.done) return;
+    if (subView) leaveSubView();
     if (&spot == &screen) {
         screen_Sprite->setPicture("Phs5_MV_Screen1.png");
         screen_Sprite->run(forever(growTo({1.1f, 1}, 0.2f), growTo(1, 0.2f)));
