@@ -17,6 +17,9 @@ constexpr Vec2 kLikeOffset{0, -200};
 constexpr Vec2 kStickerOffset{180, 100};
 constexpr std::array<Vec2, 4> kFlashOffsets{{{80, 100}, {-150, 100}, {-80, -150}, {180, -150}}};
 
+/// One letter off the board's font. The system has neither, and sets both in its fallback.
+constexpr const char* kShareFont = "Arial Rounded MT Bols";
+
 std::string designPicture(int design) { return formatted("Phase1_VotingView_Photo%d.png", design); }
 
 Label* writeOn(Sprite* sprite, const std::string& text, const TextStyle& style) {
@@ -49,9 +52,9 @@ VotePanel::VotePanel() {
 VotePanel::Rival VotePanel::addRival(Vec2 anchor, float toWings) {
     Rival rival{.anchor = anchor, .wings = anchor + Vec2{toWings, 0}};
     rival.photo = place(this, {designPicture(1), rival.wings});
-    rival.like = place(this, {"Phase1_VotingView_Like_Button3.png", rival.wings, 5});
+    rival.like = place(this, {"Phase1_VotingView_Like_Button3.png", rival.wings + kLikeOffset, 5});
     rival.sticker = place(this, {"Phase1_VotingView_Sticker_Percentage.png", anchor + kStickerOffset, 10, 0});
-    rival.percentLabel = writeOn(rival.sticker, "75", {.font = kRoundedFont, .size = 40});
+    rival.percentLabel = writeOn(rival.sticker, "75", {.font = kShareFont, .size = 40});
     return rival;
 }
 
