@@ -54,10 +54,12 @@ void ResultPanel::buildPodium() {
     const std::array<std::string, kPlaces> posters{rivalPoster(1, 5), rivalPoster(6, 10),
                                                    "Phase1_VotingView_Result_Poster_Blank.png"};
     for (int rank = 0; rank < kPlaces; ++rank) {
-        const Vec2 point = kPodium[rank].podium_Point;
-        result_Poster[rank] = place(this, {posters[rank], point, 2});
-        result_Coin[rank] =
-            place(this, {formatted("Phase1_VotingView_Result_Coin%d.png", rank + 1), point - Vec2{0, 120}, 5});
+        const PodiumStep& step = kPodium[rank];
+        result_Poster[rank] = place(this, {posters[rank], step.podium_Point, 2});
+        result_Coin[rank] = place(
+            this, {formatted("Phase1_VotingView_Result_Coin%d.png", rank + 1), step.podium_Point - Vec2{0, 120}, 5});
+        result_Star[rank] = place(this, {"Phase1_VotingView_Result_Star.png", step.star, 15, 0});
+        goOffSoon(placeStopped(this, {"Phs1_fireworksParticles_Result.plist", step.podium_Point, 15}));
     }
 }
 
@@ -74,14 +76,11 @@ void ResultPanel::awardPlace() {
 void ResultPanel::awardStars() {
     for (int rank = kLastPlace; rank >= result_Rank; --rank) {
         const float delay = kSuspense + 0.4f * static_cast<float>(kLastPlace - rank);
-        Sprite* result_Star = place(this, {"Phase1_VotingView_Result_Star.png", kPodium[rank].star, 15, 0});
-        result_Star->run(wait(delay), together(pop(), SoundAction("Sparkle 4.mp3", 1.33f)));
+        result_Star[rank]->run(wait(delay), together(pop(), SoundAction("Sparkle 4.mp3", 1.33f)));
     }
 }
 
 void ResultPanel::celebrate() {
-    for (const PodiumStep& step : kPodium)
-        goOffSoon(placeStopped(this, {"Phs1_fireworksParticles_Result.plist", step.podium_Point, 15}));
     goOffSoon(placeStopped(this, {"Phs1_fallingConfeti_Result.plist", {512, 600}, 50}));
     place<Emitter>(this, {"Phs1_pendantButtonShine_Coint.plist", result_Coin[result_Rank]->position(), 50});
 }

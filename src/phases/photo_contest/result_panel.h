@@ -22,6 +22,8 @@ private:
     Sprite* result_Close = nullptr;
     std::array<Sprite*, 3> result_Poster{};
     std::array<Sprite*, 3> result_Coin{};
+    /// One above each place. Those from the last place up to the player's light up.
+    std::array<Sprite*, 3> result_Star{};
 };
 
 }  // namespace cinema::photo_contest
