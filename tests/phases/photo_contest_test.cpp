@@ -149,6 +149,8 @@ TEST_F(PhotoContest, APictureThatCannotBeWrittenIsNeitherShownNorSent) {
     closePopup();
     std::filesystem::remove(savedPath());
     std::filesystem::create_directories(savedPath() + "/in the way");
+    int failures = 0;
+    redirectLog([&](std::string_view line) { failures += line.starts_with("Cannot write " + savedPath()); });
 
     takePhoto();
     EXPECT_FALSE(player().see(kAnyPhoto));
@@ -156,6 +158,8 @@ TEST_F(PhotoContest, APictureThatCannotBeWrittenIsNeitherShownNorSent) {
     player().wait(1);
     EXPECT_FALSE(player().see(kAnyPhoto));
     EXPECT_TRUE(finish(player(), kPhotoContest));
+    redirectLog(nullptr);
+    EXPECT_EQ(failures, 2);
     EXPECT_EQ(gallerySaves(), 1);
 }
 
