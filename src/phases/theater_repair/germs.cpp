@@ -61,6 +61,9 @@ void GermsPopup::squash(int germ) {
     Skeleton* skeleton = germ_Skeletons[germ];
     skeleton->hide();
     skeleton->stopActions();
+    skeleton->clearTracks();
+    skeleton->setAnimation("Angry");
+    skeleton->run(wait(0.4f), vanish());
 
     Sprite* splat = germ_Splats[germ];
     const float size = skeleton->scale().x;
