@@ -10,6 +10,7 @@ namespace {
 constexpr Vec2 kBody{606, 427};
 constexpr Vec2 kDriverRest{815, 237};
 constexpr Vec2 kDriverAway{1615, 237};
+constexpr int kEmptyMount = 90;  ///< The opacity of a mount that waits for its wheel.
 
 constexpr Numbered<Vec2, 4> screen_Screw_Pos{{{{568, 358}, {563, 295}, {622, 295}, {650, 376}}}};
 // Where the screwdriver sits to turn each screw out, and in.
@@ -45,7 +46,11 @@ void ProjectorView::buildProjector() {
     screen_Lens = place(this, {"Phs5_Projector_MV_Broken_Lance.png", kBody});
     screen_Cup = place(this, {"Phs5_Projector_MV_UnBroken_Cup.png", {605, 353}});
     cup_Sparkles = placeStopped(this, {"Phs5_Broken_Screen_sparkles.plist", {675, 370}});
-    for (const int n : {1, 2}) screen_Wheel_Mounts[n] = place(this, {kWheels[n].picture, kWheels[n].emptyMount});
+    for (const int n : {1, 2}) {
+        // Only a shadow of each wheel shows where it goes, until it is put there.
+        screen_Wheel_Mounts[n] = place(this, {kWheels[n].picture, kWheels[n].emptyMount});
+        screen_Wheel_Mounts[n]->setOpacity(kEmptyMount);
+    }
     screw_Dust = place<Emitter>(this, {"woodScrewingBlue.plist", kParked});
     for (int n = 1; n <= screen_Screws.count(); ++n) {
         screen_Screws[n] = place(this, {screwPicture(1), screen_Screw_Pos[n]});
@@ -194,6 +199,7 @@ bool ProjectorView::moveWheel(int wheel, Vec2 finger) {
     playEffect("roll put.mp3");
     mount->setTag(kDone);
     mount->setPosition(kWheels[wheel].fullMount);
+    mount->setOpacity(255);
     mount->run(growTo(1.1f, 0.1f), growTo(1, 0.1f));
     loose_Wheels[wheel]->setPosition(kParked);
     stage.burst(mount->position());
