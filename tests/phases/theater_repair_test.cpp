@@ -1,5 +1,6 @@
 #include "players/theater_repair.h"
 
+#include <map>
 #include <set>
 
 #include "engine/audio.h"
@@ -344,6 +345,41 @@ TEST_F(TheaterRepair, AToolOnItsWayOutCannotBeCaught) {
         expectToFinish();
         EXPECT_GT(grabs, 0);
     }
+}
+
+TEST_F(TheaterRepair, EachPartOfTheProjectorFitsOnlyItsOwnPlace) {
+    struct Case {
+        const char* part;
+        Vec2 from, elsewhere;  // the place of another part of its kind
+        const char* fits;      // heard when a part is put in its place
+    };
+    constexpr const char* kWheel = "Phs5_Projector_MV_Wheel2_Full.png";
+    const auto wheelHasCome = [&] {
+        return std::ranges::any_of(player().seeAll(kWheel),
+                                   [](const SeenNode& node) { return node.box.centre().x < 400 && !node.busy; });
+    };
+    const std::map<std::string, std::function<bool()>> ready{
+        {kWheel, wheelHasCome},
+        {"Phs5_Wire_Connect_Left_Wire2.png", [&] { return sees(kWires); }},
+        {"Phs5_Projector_Lance_Piece5.png", [&] { return sees(kGlass); }},
+    };
+    begin(kProjector);
+    for (const auto& [part, from, elsewhere, fits] : {
+             Case{"Phs5_Wire_Connect_Left_Wire2.png", {456, 414}, {370, 300}, "Sparkle.mp3"},
+             Case{kWheel, {200, 250}, {596, 525}, "roll put.mp3"},
+             Case{"Phs5_Projector_Lance_Piece5.png", {285, 265}, {480, 466}, "glass piece put.mp3"},
+         }) {
+        SCOPED_TRACE(part);
+        playUntil(ready.at(part));
+        player().wait(2.5);
+        const Vec2 home = middleOf(part);
+        forgetEvents();
+        player().drag(from, elsewhere);
+        player().wait(0.5);
+        EXPECT_EQ(heard(fits), 0);
+        EXPECT_EQ(middleOf(part), home);
+    }
+    expectToFinish();
 }
 
 TEST_F(TheaterRepair, TheHallTakesNoTapsThroughAFinishedView) {
