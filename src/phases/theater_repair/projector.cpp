@@ -47,9 +47,9 @@ void ProjectorView::buildProjector() {
     screen_Cup = place(this, {"Phs5_Projector_MV_UnBroken_Cup.png", {605, 353}});
     cup_Sparkles = placeStopped(this, {"Phs5_Broken_Screen_sparkles.plist", {675, 370}});
     for (const int n : {1, 2}) {
-        // Only a shadow of each wheel shows where it goes, until it is put there.
+        // Only a shadow of each wheel shows where it goes, until it has been put there on this visit or an earlier.
         screen_Wheel_Mounts[n] = place(this, {kWheels[n].picture, kWheels[n].emptyMount});
-        screen_Wheel_Mounts[n]->setOpacity(kEmptyMount);
+        if (screen_Step < ProjectorStep::ReelOpened) screen_Wheel_Mounts[n]->setOpacity(kEmptyMount);
     }
     screw_Dust = place<Emitter>(this, {"woodScrewingBlue.plist", kParked});
     for (int n = 1; n <= screen_Screws.count(); ++n) {
