@@ -68,6 +68,19 @@ protected:
         return found;
     }
 
+    int encouragementsSince(double time) {
+        constexpr std::array kLines{"Audience needs your help.mp3",
+                                    "You dont want audience to miss the starting.mp3",
+                                    "Yes you can do it.mp3",
+                                    "Saw the way to theater.mp3",
+                                    "Guide the audience to the theaters.mp3",
+                                    "Common it's easy for you.mp3"};
+        return static_cast<int>(std::ranges::count_if(game().events(), [&](const TimedEvent& event) {
+            return event.kind == Event::Kind::Effect && event.time > time &&
+                   std::ranges::find(kLines, event.name) != kLines.end();
+        }));
+    }
+
     double lastHeard(const std::string& effect) {
         double time = 0;
         for (const TimedEvent& event : game().events()) {
@@ -169,6 +182,7 @@ TEST_F(TrolleyPuzzle, ARideThatOutlastsTheLockCannotBeDisturbedButCanBeLeft) {
         const double finished = game().time();
         ASSERT_TRUE(player().waitForInput());
         EXPECT_NEAR(game().time() - finished, 10.85, 0.05);
+        EXPECT_EQ(encouragementsSince(finished), 0);  // the narrator's next turn, at 9 s, falls in the ride
 
         stroke("b1,e1 d1,a2");
         player().tapOn("*_troly*.png");
