@@ -207,6 +207,10 @@ TEST_F(TrolleyPuzzle, TheMapOpensOnlyLitLevelsAndAReplayStoresNothing) {
     game().back();
     ASSERT_TRUE(enter(player(), kTrolleyPuzzle));
     for (const SeenNode& button : player().seeAll(kLit)) EXPECT_EQ(button.busy, button.tag == 4) << button.name;
+
+    ASSERT_TRUE(player().waitForInput());
+    pick(1);
+    EXPECT_FALSE(player().see("Indication_Hand.png"));  // the hand teaches only those who have not yet won a level
 }
 
 TEST_F(TrolleyPuzzle, AStoredLevelOutOfRangeCountsAsTheNearest) {
