@@ -18,7 +18,7 @@ Serving::Serving(const Hall& hall, Done done) : hall_(hall), done_(std::move(don
 
 void Serving::set_Character() {
     Layer* room = hall_.main_Layer;
-    std::array wish_Order = kItems;
+    wish_Order = kItems;
     shuffleInPlace(wish_Order);
     for (const Guest::Who who : {Guest::Who::Man, Guest::Who::Girl, Guest::Who::Mom}) {
         guests_.emplace_back(room, who, wish_Order.at(guests_.size()));
@@ -43,12 +43,12 @@ void Serving::char_Random_Anim() {
     for (Guest& guest : guests_) guest.idle();
 }
 
+/// The items are tried in the order in which they were laid on the tray, each before the glasses of one guest.
 std::optional<Drag> Serving::touch(Vec2 finger) {
-    for (const Item item : kItems) {
+    for (std::size_t entry = 0; entry < guests_.size(); ++entry) {
+        const Item item = wish_Order.at(entry);
         if (tray_Items[item]->box().contains(finger)) return pickUp(item);
-    }
-    for (Guest& guest : guests_) {
-        if (guest.takeGlassesOff(finger, flying_Glasses)) break;
+        if (guests_[entry].takeGlassesOff(finger, flying_Glasses)) break;
     }
     return std::nullopt;
 }

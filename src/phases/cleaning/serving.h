@@ -26,6 +26,8 @@ private:
     const Hall& hall_;
     const Done done_;
 
+    /// The wish of each guest, in the order of the guests.
+    std::array<Item, 3> wish_Order{};
     std::vector<Guest> guests_;
     Sprite* flying_Glasses = nullptr;
     Sprite* tray_Sprite = nullptr;
