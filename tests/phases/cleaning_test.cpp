@@ -1,5 +1,6 @@
 #include "players/cleaning.h"
 
+#include <array>
 #include <set>
 
 #include "helpers/hint_animation.h"
@@ -77,6 +78,21 @@ TEST_F(Cleaning, FiveStagesLeadToTheHub) {
     for (const TimedEvent& event : game().events()) {
         EXPECT_TRUE(event.kind != Event::Kind::Stop || mayBeCutOff.contains(event.name)) << event.name;
     }
+}
+
+TEST_F(Cleaning, OnlyTheDoneButtonCelebratesAndLingersBeforeTheHub) {
+    std::array<double, 2> leaving{};
+    for (const bool done : {false, true}) {
+        start(kCleaning);
+        if (done) playUntilSeen("Setting_Done.png");
+        forgetEvents();
+        ASSERT_TRUE(player().tapOn(done ? "Setting_Done.png" : "Setting_Menu.png"));
+        const double pressed = game().time();
+        ASSERT_TRUE(player().waitForScene("LevelScreen"));
+        leaving.at(done) = game().time() - pressed;
+        EXPECT_EQ(heard("level complete.mp3"), done ? 1 : 0) << done;
+    }
+    EXPECT_NEAR(leaving[1] - leaving[0], 2, 0.05);
 }
 
 TEST_F(Cleaning, AFingerThatFollowsAGhostDeliversItsPiece) {
