@@ -31,7 +31,6 @@ constexpr Manner kQuiet{{"Idle_Down", "Idle_Left", "Idle_Right", "Happy_Eb", "Id
 constexpr Vec2 kOutside{1200, 0};
 constexpr int kGuestZ = 10;
 constexpr int kBubbleZ = 11;
-constexpr int kShadowTag = 5678;
 
 }  // namespace
 
@@ -102,7 +101,6 @@ Guest::Guest(Node* parent, Who who, Item wish) : role_(kRoles.at(static_cast<std
     guest_Skeleton->setPosition(role_.guest_Seat.position + kOutside);
     guest_Skeleton->setAnimation(role_.manner.blink, true);
     guest_Shadow = addDarkCopy(guest_Skeleton, role_.guest_Seat.file);
-    guest_Shadow->setTag(kShadowTag);
     wearGlasses(false);
     addBubble(parent);
 }
