@@ -40,6 +40,17 @@ TEST_F(TicketCounter, FiveCustomersAreServedFromHubToHub) {
     }
 }
 
+TEST_F(TicketCounter, NobodyQueuesBehindTheLastCustomer) {
+    start(kTicketCounter);
+    ASSERT_TRUE(playUntil(player(), kTicketCounter, [&] { return heard(kHandedOver) == 3; }));
+    // The fourth is called 2 s after a hand-over, and the fifth takes 2 s to the waiting spot.
+    player().wait(4.5);
+    EXPECT_EQ(player().seeAll("*.json").size(), 2U);
+    ASSERT_TRUE(playUntil(player(), kTicketCounter, [&] { return heard(kHandedOver) == 4; }));
+    player().wait(4.5);
+    EXPECT_EQ(player().seeAll("*.json").size(), 1U);
+}
+
 TEST_F(TicketCounter, TheGuidedCustomerGetsHintsAndOnlyTheFirstItems) {
     start(kTicketCounter);
     layBlank(player());
