@@ -23,6 +23,7 @@ HintAnimation::HintAnimation()
 
 Sprite* HintAnimation::addHidden(std::string_view picture) {
     Sprite* sprite = place(this, {picture, {1000000, 1000000}});
+    sprite->setScale(DesignScale());
     sprite->setOpacity(0);
     return sprite;
 }
@@ -64,7 +65,7 @@ void HintAnimation::BlinkHint(Vec2 point) {
 void HintAnimation::BlinkHint(Vec2 point, float delay) {
     BlinkHint(point);
     handSprite->setScale(0);
-    handSprite->run(wait(delay), growTo(DesignScale(), 0));
+    handSprite->run(wait(delay), growTo(designed(1), 0));
 }
 
 void HintAnimation::pulseCircle(Vec2 point, float delay, float smallest, float largest) {
