@@ -1,5 +1,7 @@
 #include "screens/level_screen.h"
 
+#include <set>
+
 #include "support/shell_test.h"
 
 namespace cinema {
@@ -62,6 +64,30 @@ TEST_F(Hub, ATapOnTwoBuildingsStirsBothAndOpensTheLaterOne) {
     touch(boxOf("Theater_house").centre());
     EXPECT_EQ(heard("particle 1.mp3"), 2);
     EXPECT_EQ(WhichPhase, 7);
+}
+
+TEST_F(Hub, EachSignAndTheCameraBeckonAtAPaceOfTheirOwn) {
+    openHub(0);
+    const double built = game().time();
+    const auto starts =
+        widenings({"LevelScreen_Clean_1.png", "LevelScreen_Theater_1.png", "LevelScreen_fixtheater_1.png",
+                   "LevelScreen_Light_1.png", "LevelScreen_Ticket_1.png", "LevelScreen_Ticket_find_1.png",
+                   "LevelScreen_Ticket_find_Movie_2.png", "LevelScreen_Ticket_find_snak_1.png",
+                   "LevelScreen_Ticket_find_Movie_camera.png"},
+                  1.05f, 20);
+    ASSERT_EQ(starts.size(), 9);
+    std::set<long> pauses;
+    for (const auto& [picture, times] : starts) {
+        SCOPED_TRACE(picture);
+        ASSERT_GE(times.size(), 4);
+        const double pause = times.front() - built - 0.1;  // halfway out
+        EXPECT_THAT(pause, AllOf(Gt(2), Lt(4.05)));
+        for (std::size_t pulse = 1; pulse < times.size(); ++pulse) {
+            EXPECT_NEAR(times[pulse] - times[pulse - 1], pause + 0.4, 0.02) << "the widening takes 0.4 s";
+        }
+        pauses.insert(std::lround(pause * 20));
+    }
+    EXPECT_GT(pauses.size(), 5) << "the pauses were drawn apart";
 }
 
 TEST_F(Hub, TakesTheBackKeyAfterOneSecondAndTapsAfterTwo) {

@@ -66,6 +66,25 @@ TEST_F(Title, ThePlayButtonPulsesAndComesBackToItsNarrowWidth) {
     EXPECT_NEAR(width(), rest, 0.1);
 }
 
+TEST_F(Title, EachCornerButtonPulsesAtAPaceOfItsOwn) {
+    openTitle();
+    const auto starts =
+        widenings({"MainScreen_share.png", "MainScreen_vocal-on.png", "MainScreen_soundOn.png", "MS_MoreButton.png"},
+                  0.95f / 0.8f, 40);  // halfway out
+    ASSERT_EQ(starts.size(), 4);
+    std::set<long> pauses;
+    for (const auto& [picture, times] : starts) {
+        SCOPED_TRACE(picture);
+        ASSERT_GE(times.size(), 3);
+        const double pause = times[1] - times[0] - 1;
+        EXPECT_THAT(pause, AllOf(Gt(5), Lt(10)));
+        EXPECT_NEAR(times.front() - 4.7 - 0.25, pause, 0.02) << "the pulses start at 4.7 s";
+        EXPECT_NEAR(times[2] - times[1], pause + 1, 0.02) << "one pause for the button's whole life";
+        pauses.insert(std::lround(pause * 20));
+    }
+    EXPECT_EQ(pauses.size(), 4) << "each button drew a pause of its own";
+}
+
 TEST_F(Title, SpectatorsFinishOneFidgetBeforeTheNext) {
     openTitle();
     std::map<const Skeleton*, std::set<std::string>> played;

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/files.h"
 #include "engine/log.h"
 #include "support/game_test.h"
@@ -62,6 +65,34 @@ protected:
         game().up(point);
     }
     void touch(const std::string& picture) { touch(player().see(picture).value().box.centre()); }
+
+    /// For each of the running screen's pictures of these names, the moments at which it passes the given width on the
+    /// way out, over that long from now. The width is a share of its width at rest.
+    std::map<std::string, std::vector<double>> widenings(const std::vector<std::string>& pictures, float width,
+                                                         double seconds) {
+        struct Watched {
+            const Node* node;
+            float rest;
+            float last;
+        };
+        std::map<std::string, Watched> watched;
+        for (const auto& child : layer().children()) {
+            const std::string name(child->name());
+            if (std::ranges::count(pictures, name) > 0) {
+                watched.emplace(name, Watched{child.get(), child->scale().x, 0});
+            }
+        }
+        std::map<std::string, std::vector<double>> starts;
+        for (const double end = game().time() + seconds; game().time() < end;) {
+            for (auto& [name, node] : watched) node.last = node.node->scale().x;
+            game().wait(1.0 / 60);
+            for (auto& [name, node] : watched) {
+                const float passed = node.rest * width;
+                if (node.last < passed && node.node->scale().x >= passed) starts[name].push_back(game().time());
+            }
+        }
+        return starts;
+    }
 
     std::vector<std::string> logged;
     std::vector<std::string> shownOnDesktop;
