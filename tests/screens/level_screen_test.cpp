@@ -1,6 +1,8 @@
 #include "screens/level_screen.h"
 
+#include <map>
 #include <set>
+#include <stdexcept>
 
 #include "support/shell_test.h"
 
@@ -18,6 +20,12 @@ protected:
         director().settle();
         game().wait(seconds);
         forgetEvents();
+    }
+    static const Node& nodeOf(std::string_view name) {
+        const auto& children = layer().children();
+        const auto found = std::ranges::find_if(children, [name](const auto& child) { return child->name() == name; });
+        if (found == children.end()) throw std::runtime_error("The hub has no " + std::string(name));
+        return **found;
     }
     Rect boxOf(const std::string& picture) { return player().see("LevelScreen_" + picture + ".png").value().box; }
     static bool leftTheHub(const Weak<Node>& hub) { return hub.get() != &layer(); }
@@ -64,6 +72,29 @@ TEST_F(Hub, ATapOnTwoBuildingsStirsBothAndOpensTheLaterOne) {
     touch(boxOf("Theater_house").centre());
     EXPECT_EQ(heard("particle 1.mp3"), 2);
     EXPECT_EQ(WhichPhase, 7);
+}
+
+TEST_F(Hub, ATappedBuildingBouncesWithItsExtrasAndStopsBeckoning) {
+    openHub(3.5);
+    const std::array<std::string_view, 4> parts{"LevelScreen_Light_house1.png", "LevelScreen_Light_transparant.png",
+                                                "LevelScreen_Light_light.png", "LevelScreen_Light_1.png"};
+    std::map<std::string_view, Scale> atTap;
+    for (const std::string_view part : parts) atTap[part] = nodeOf(part).scale();
+    const Node& lamp = nodeOf("LevelScreen_Light_light.png");
+    touch(boxOf("Light_house1").centre());
+    const int lampOpacity = lamp.opacity();
+
+    const Node& burst = nodeOf("ToolCompleteParticle.plist");
+    EXPECT_EQ(burst.position(), nodeOf(parts.front()).position());
+    EXPECT_EQ(burst.z(), 100);
+    game().wait(0.1);
+    for (const std::string_view part : parts) {
+        EXPECT_NEAR(nodeOf(part).scale().x, atTap[part].x + 0.05f, 1e-3) << part;
+        EXPECT_NEAR(nodeOf(part).scale().y, atTap[part].y + 0.05f, 1e-3) << part;
+    }
+    game().wait(0.85);
+    for (const std::string_view part : parts) EXPECT_EQ(nodeOf(part).scale(), atTap[part]) << part;
+    EXPECT_EQ(lamp.opacity(), lampOpacity) << "the lamp stopped blinking";
 }
 
 TEST_F(Hub, EachSignAndTheCameraBeckonAtAPaceOfTheirOwn) {
