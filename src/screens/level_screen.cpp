@@ -56,7 +56,8 @@ LevelScreen::LevelScreen() {
     isLevelScreen = true;
 
     bg_Sprite = place(this, {"LevelScrteen_bg.png", kFrameCentre});
-    home_Button = place(this, {"Setting_Home.png", {70 - I5_Width, 710}, 50});
+    // The wide layout's offset is not scaled with the frame.
+    home_Button = place(this, {"Setting_Home.png", {70 - I5_Width / DesignScaleX(), 710}, 50});
     createBuildings();
     if (isIphone5) setScaleX(0.85f);
 
