@@ -118,6 +118,7 @@ void Mainscreen::createButtons() {
     effects_Button = place(this, {"MainScreen_vocal-on.png", {962, 721}, 20});
     music_Button = place(this, {"MainScreen_soundOn.png", {962, 618}, 20});
     more_Button = place(this, {"MS_MoreButton.png", {962, 512}, 20});
+    more_Button->setScale(DesignScale());
     applySwitches();
 
     if (isIphone5) {
