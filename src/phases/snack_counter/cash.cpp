@@ -119,9 +119,11 @@ void CashPayment::sort(const Piece& piece) {
         const Vec2 scatter{randomBetween(0, 30), randomBetween(0, 20)};
         piece.sprite->run(moveTo(compartment + scatter, 0.3f), SoundAction("coin put.mp3", 1.2f));
     }
-    coin_Burst->setPosition(compartment);
-    coin_Burst->setPicture(piecePicture(piece.kind));
-    coin_Burst->run(wait(0.4f), ParticleReset(coin_Burst, 1));
+    // The burst takes its new coin only as it starts again, which clears away the last one's: a quick child must not
+    // see the last piece's burst turn into coins of this one.
+    coin_Burst->run(wait(0.4f), placeAt(compartment),
+                    call([this, picture = piecePicture(piece.kind)] { coin_Burst->setPicture(picture); }),
+                    ParticleReset(coin_Burst, 1));
 }
 
 }  // namespace cinema::snack
