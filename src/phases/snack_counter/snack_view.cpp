@@ -142,6 +142,7 @@ void Phase7_Snack_View::onTouchesEnded(const Touch& touch) {
 
 /// The round goes no further, and the hub follows once there has been time to celebrate.
 void Phase7_Snack_View::closeCounter() {
+    stopActions();
     unscheduleAll();
     counter.vocal_Node->stopActions();
     audio().stopAllEffects();
