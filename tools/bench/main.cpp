@@ -4,6 +4,7 @@
 
 #include "bench/meter.h"
 #include "driver/scratch_folder.h"
+#include "engine/emitter.h"
 #include "engine/log.h"
 #include "engine/sdl/backends.h"
 #include "players/jobs.h"
@@ -52,8 +53,29 @@ void tour(Player& player, const std::string& onlyJob) {
     print(formatted("\nPeak memory over the tour: %.0f MiB.", peakMebibytes()));
 }
 
-/// The snack counter never ends, so a late round must cost what an early one did.
+/// The median of drawing the same frame again and again.
+double stillFrameMilliseconds(Driver& game) {
+    constexpr int kDraws = 30;
+    std::vector<double> samples;
+    for (int draw = 0; draw < kDraws; ++draw) samples.push_back(millisecondsOf([&] { game.engine().present(); }));
+    return percentile(samples, 0.5);
+}
+
+/// The spent bursts that the celebration layer keeps: what a late round has and an early one has not.
+std::vector<Node*> spentBursts() {
+    std::vector<Node*> bursts;
+    for (const Node::Placed& placed : director().runningScene()->inDrawingOrder(Node::Include::All)) {
+        const auto* emitter = dynamic_cast<const Emitter*>(placed.node);
+        if (emitter && emitter->name() == "ToolCompleteParticle.plist" && emitter->particleCount() == 0)
+            bursts.push_back(placed.node);
+    }
+    return bursts;
+}
+
+/// The snack counter never ends, so a late round must cost what an early one did. A round's frames depend on how the
+/// customer pays; a still frame of the customer who waits at its end does not, and shows what the spent bursts cost.
 void serveAllEvening(Player& player) {
+    double memoryInRound2 = 0;
     const auto measureRound = [&](int round) {
         const Meter meter(player.game);
         require(snack_counter::playRounds(player, 1), "serve a customer");
@@ -61,16 +83,31 @@ void serveAllEvening(Player& player) {
         print(formatted("Snack counter, round %d: median logic %.3f ms, median drawing %.1f ms, %.1f MiB.", round,
                         percentile(costs.logic, 0.5), percentile(costs.drawing, 0.5), residentMebibytes()));
     };
+    const auto measureStill = [&](int round) {
+        const std::vector<Node*> bursts = spentBursts();
+        const double withBursts = stillFrameMilliseconds(player.game);
+        for (Node* burst : bursts) burst->hide();
+        const double without = stillFrameMilliseconds(player.game);
+        for (Node* burst : bursts) burst->show();
+        print(
+            formatted("Snack counter, end of round %d: a still frame draws in %.1f ms with its %zu spent bursts, "
+                      "%.1f ms without them.",
+                      round, withBursts, bursts.size(), without));
+    };
     require(enter(player, kSnackCounter), "enter the snack counter");
     for (int round = 1; round <= 101; ++round) {
         player.game.forgetHistory();
         if (round == 2 || round == 101) {
             measureRound(round);
+            measureStill(round);
+            if (round == 2) memoryInRound2 = residentMebibytes();
         } else {
             require(snack_counter::playRounds(player, 1), "serve a customer");
             player.game.engine().present();
         }
     }
+    print(formatted("Snack counter: memory grew by %.1f MiB from the end of round 2 to the end of round 101.",
+                    residentMebibytes() - memoryInRound2));
 }
 
 double megabytesIn(const std::string& folder) {
