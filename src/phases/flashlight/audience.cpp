@@ -65,8 +65,8 @@ const Numbered<Spectator::Role, Spectator::kCount> kRoles{{{
 
 Spectator::Spectator(int number) : Skeleton(std::string(kRoles[number].seat.file)), role_(kRoles[number]) {
     arrange(*this, role_.seat.position, role_.seat.scale);
+    addDarkCopy(this, role_.seat.file);  // of the whole figure, the props put away below included
     for (const std::string_view slot : role_.hiddenSlots) HideSlot(this, slot);
-    addDarkCopy(this, role_.seat.file);
     if (role_.opening) setAnimation(role_.opening, true);
 }
 
