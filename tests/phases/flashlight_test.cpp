@@ -1,9 +1,15 @@
 #include "players/flashlight.h"
 
+#include <SDL.h>
+
 #include <set>
 
 #include "engine/assets.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/sdl/png.h"
 #include "helpers/design_frame.h"
+#include "phases/common/dark_copy.h"
 #include "support/game_test.h"
 
 namespace cinema::flashlight {
@@ -30,6 +36,60 @@ protected:
         return player().see(kDarkness).value().box.overlap(kAll) == kAll;
     }
 };
+
+/// Whether a full-frame picture is drawn at a point of the frame.
+bool drawnAt(const SDL_Surface& frame, Vec2 point) {
+    const int x = static_cast<int>(point.x);
+    const int y = frame.h - 1 - static_cast<int>(point.y);
+    if (x < 0 || y < 0 || x >= frame.w || y >= frame.h) return false;
+    const auto* row = static_cast<const std::uint8_t*>(frame.pixels) + y * frame.pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x] >> 24 > 128;
+}
+
+Vec2 boneOf(const Skeleton& character, const Affine& toFrame, std::string_view bone) {
+    const auto& bones = character.data().bones;
+    const auto found = std::ranges::find(bones, bone, &SkeletonData::Bone::name);
+    return toFrame.apply(character.bonePosition(static_cast<std::size_t>(found - bones.begin())));
+}
+
+TEST_F(Flashlight, EverySpectatorSitsOnAChairOfTheirRowCastsAShadowAndTheNoisyOnesWearTheMarkers) {
+    start(kFlashlight);
+    std::vector<sdl::Surface> rows;
+    for (int row = 1; row <= 5; ++row) {
+        rows.push_back(sdl::decodePng(formatted("%s/Phs8_Flash_Light_View_Chair_Row%d.png", CINEMA_ASSETS, row)));
+        ASSERT_TRUE(rows.back()) << row;
+    }
+    std::map<std::string, Vec2> heads;
+    for (const auto& [node, toFrame] : game().engine().director.runningScene()->inDrawingOrder(Node::Include::All)) {
+        const auto* spectator = dynamic_cast<const Skeleton*>(node);
+        if (!spectator || spectator->tag() == kShadowTag || spectator->name() == "Theater_Girl.json") continue;
+        const std::string name(spectator->name());
+        heads[name] = boneOf(*spectator, toFrame, "head");
+
+        const Vec2 hips = boneOf(*spectator, toFrame, "hips");
+        for (int row = 1; row <= 5; ++row) {
+            EXPECT_EQ(drawnAt(*rows[row - 1], hips), row == spectator->z()) << name << " over row " << row;
+        }
+
+        const auto isShadow = [&](const auto& child) {
+            const auto* copy = dynamic_cast<const Skeleton*>(child.get());
+            return copy && copy->tag() == kShadowTag && copy->name() == name && copy->z() < 0;
+        };
+        EXPECT_EQ(std::ranges::count_if(spectator->children(), isShadow), 1) << name;
+    }
+    ASSERT_EQ(heads.size(), 13);
+
+    std::set<std::string> marked;
+    for (const SeenNode& marker : game().nodes()) {
+        if (marker.name != "Phs3_Table_Objects2.png" || marker.shown) continue;
+        const auto nearest = std::ranges::min_element(
+            heads, {}, [&](const auto& head) { return length(head.second - marker.box.centre()); });
+        EXPECT_LT(length(nearest->second - marker.box.centre()), 25) << nearest->first;
+        marked.insert(nearest->first);
+    }
+    EXPECT_EQ(marked, (std::set<std::string>{"Theater_Boy_1.json", "Theater_Boy_3.json", "Theater_Girl_7.json",
+                                             "Theater_Girl_4.json", "Theater_Sitting_Men2.json"}));
+}
 
 TEST_F(Flashlight, FiveFindsInEachOfTheThreeOrdersLightTheHallAndLeadToTheHub) {
     const std::set<std::vector<int>> expected{{1, 4, 3, 5, 2}, {3, 1, 2, 5, 4}, {1, 5, 4, 2, 3}};
