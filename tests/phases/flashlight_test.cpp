@@ -141,6 +141,46 @@ TEST_F(Flashlight, OnlyTheNoisyFaceIsFoundAndOnlyOnceAndTheDarknessNeverSlips) {
     EXPECT_EQ(heard("torch on.mp3"), 0);
 }
 
+TEST_F(Flashlight, TheLightStaysOnTheFoundOneUntilTheUsherHasSpokenAndTheNextNoiseComesTwoSecondsLater) {
+    const std::map<std::string, double> speaking{
+        {"shhh.mp3", 1.62}, {"be quite.mp3", 1.96}, {"Shhh,Be Quite.mp3", 3.05}};
+    const auto lastTime = [&](const auto& chosen) {
+        const auto& events = game().events();
+        const auto event = std::ranges::find_if(events.rbegin(), events.rend(), chosen);
+        return event == events.rend() ? -1 : event->time;
+    };
+    start(kFlashlight, 2);
+    std::set<std::string> heardSaid;
+    for (int round = 1; round < kPortraits; ++round) {
+        takeTorch();
+        shineOn(wanted(player()));
+        const double found = lastTime([&](const Event& event) { return event.name == kFound; });
+        ASSERT_GT(found, 0);
+        const Vec2 hole = centreOf(kDarkWithHole);
+        player().lift();
+        const auto at = [&](double seconds) { player().wait(found + seconds - game().time()); };
+
+        at(0.7);
+        const auto said = std::ranges::find_if(speaking, [&](const auto& line) { return heard(line.first) > 0; });
+        ASSERT_NE(said, speaking.end());
+        heardSaid.insert(said->first);
+        const double d = said->second;
+        at(d + 0.88);
+        EXPECT_TRUE(player().see(kDarkWithHole));
+        at(d + 0.94);
+        EXPECT_FALSE(player().see(kDarkWithHole));
+        EXPECT_LT(length(centreOf(kDarkness) - hole), 1) << "the darkness stays put for a moment";
+        at(d + 1.13);
+        EXPECT_LT(length(centreOf(kDarkness) - kFrameCentre), 1);
+        EXPECT_LT(length(centreOf(kRestingTorch) - kTorchHome), 1);
+        at(d + 3.15);
+        EXPECT_NEAR(lastTime([](const Event& event) { return event.name == "Thinking pop up.mp3"; }), found + d + 3.1,
+                    0.04);
+        forgetEvents();
+    }
+    EXPECT_GT(heardSaid.size(), 1);
+}
+
 TEST_F(Flashlight, TheLightFollowsTheFingerAnywhereAndGoesOutWhenItLifts) {
     start(kFlashlight);
     const std::weak_ptr<const Picture> decoded = assets().picture(kDarkWithHole);
