@@ -203,6 +203,45 @@ TEST_F(Flashlight, TheLightFollowsTheFingerAnywhereAndGoesOutWhenItLifts) {
     EXPECT_FALSE(decoded.expired());
 }
 
+TEST_F(Flashlight, TheBeamOfTheHeldTorchPointsAtTheHoleOfLight) {
+    constexpr const char* kLitTorch = "Phs8_Flash_Light_View_Torch.png";
+    const sdl::Surface picture = sdl::decodePng(formatted("%s/%s", CINEMA_ASSETS, kLitTorch));
+    ASSERT_TRUE(picture);
+    // The beam is the pale yellow haze in front of the lens: its middle, weighted by how much it shows.
+    Vec2 beam;
+    float weight = 0;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture->pixels) +
+                                                                 y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x) {
+            const std::uint32_t pixel = row[x];
+            const auto a = static_cast<float>(pixel >> 24);
+            const bool haze = (pixel >> 16 & 0xff) > 240 && (pixel >> 8 & 0xff) > 225 && (pixel & 0xff) < 200;
+            if (!haze || a < 8 || a > 230) continue;
+            beam = beam + Vec2{static_cast<float>(x), static_cast<float>(picture->h - y)} * a;
+            weight += a;
+        }
+    }
+    ASSERT_GT(weight, 0);
+    beam = beam * (1 / weight);
+
+    start(kFlashlight);
+    takeTorch();
+    for (const Vec2 finger : {Vec2{300, 200}, Vec2{700, 100}, Vec2{100, 450}}) {
+        player().slideTo(finger, 10000);
+        const auto placed = game().engine().director.runningScene()->inDrawingOrder(Node::Include::Visible);
+        const auto torch = std::ranges::find(placed, kLitTorch, [](const auto& p) { return p.node->name(); });
+        ASSERT_NE(torch, placed.end());
+        const Vec2 middle = torch->toFrame.apply(torch->node->size().centre());
+        const Vec2 along = torch->toFrame.apply(beam) - middle;
+        const Vec2 toHole = centreOf(kDarkWithHole) - middle;
+        const float offAxis = (along.x * toHole.y - along.y * toHole.x) / length(along);
+        EXPECT_LT(std::abs(offAxis), 10) << finger.x << ", " << finger.y;
+        EXPECT_GT(along.x * toHole.x + along.y * toHole.y, 0);
+        EXPECT_GT(length(toHole), length(along)) << "the beam leads up to the hole";
+    }
+}
+
 TEST_F(Flashlight, TheHandPointsAtTheTorchOnlyWhileItLiesUnused) {
     start(kFlashlight);
     const auto pointing = [&] { return player().see(kHand).has_value(); };
