@@ -56,7 +56,8 @@ TEST_F(Flashlight, EverySpectatorSitsOnAChairOfTheirRowCastsAShadowAndTheNoisyOn
     start(kFlashlight);
     std::vector<sdl::Surface> rows;
     for (int row = 1; row <= 5; ++row) {
-        rows.push_back(sdl::decodePng(formatted("%s/Phs8_Flash_Light_View_Chair_Row%d.png", CINEMA_ASSETS, row)));
+        rows.push_back(sdl::decodePng(formatted("%s/Phs8_Flash_Light_View_Chair_Row%d.png", CINEMA_ASSETS, row),
+                                      sdl::Alpha::Straight));
         ASSERT_TRUE(rows.back()) << row;
     }
     std::map<std::string, Vec2> heads;
@@ -205,7 +206,7 @@ TEST_F(Flashlight, TheLightFollowsTheFingerAnywhereAndGoesOutWhenItLifts) {
 
 TEST_F(Flashlight, TheBeamOfTheHeldTorchPointsAtTheHoleOfLight) {
     constexpr const char* kLitTorch = "Phs8_Flash_Light_View_Torch.png";
-    const sdl::Surface picture = sdl::decodePng(formatted("%s/%s", CINEMA_ASSETS, kLitTorch));
+    const sdl::Surface picture = sdl::decodePng(formatted("%s/%s", CINEMA_ASSETS, kLitTorch), sdl::Alpha::Straight);
     ASSERT_TRUE(picture);
     // The beam is the pale yellow haze in front of the lens: its middle, weighted by how much it shows.
     Vec2 beam;

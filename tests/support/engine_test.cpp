@@ -107,6 +107,27 @@ void EngineTest::supplyPicture(const std::string& name, Size size, const std::fu
     ASSERT_TRUE(png_image_write_to_file(&image, (folder / name).c_str(), 0, pixels.data(), 0, nullptr));
 }
 
+void EngineTest::supplyIndexedPicture(const std::string& name, Size size,
+                                      const std::function<Colour(Vec2)>& colourAt) const {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(size.width),
+                    .height = static_cast<png_uint_32>(size.height),
+                    .format = PNG_FORMAT_RGBA_COLORMAP};
+    std::vector<Colour> palette;
+    std::vector<png_byte> indices;
+    for (auto y = image.height; y-- > 0;) {
+        for (auto x = 0U; x < image.width; ++x) {
+            const Colour colour = colourAt({x, y});
+            const auto known = std::ranges::find(palette, colour);
+            indices.push_back(static_cast<png_byte>(known - palette.begin()));
+            if (known == palette.end()) palette.push_back(colour);
+        }
+    }
+    ASSERT_LE(palette.size(), 256U);
+    image.colormap_entries = static_cast<png_uint_32>(palette.size());
+    ASSERT_TRUE(png_image_write_to_file(&image, (folder / name).c_str(), 0, indices.data(), 0, palette.data()));
+}
+
 void EngineTest::supplyPicture(const std::string& name, Size size, Colour colour) const {
     supplyPicture(name, size, [=](Vec2) { return colour; });
 }

@@ -54,6 +54,8 @@ protected:
     void supply(const std::string& name, std::string_view bytes) const;
     void supplyPicture(const std::string& name, Size size, const std::function<Colour(Vec2)>& colourAt) const;
     void supplyPicture(const std::string& name, Size size, Colour colour = kWhite) const;
+    /// As the baker stores flat art: a palette of at most 256 colours, and a byte a pixel.
+    void supplyIndexedPicture(const std::string& name, Size size, const std::function<Colour(Vec2)>& colourAt) const;
     /// An MP3 file of a sine at a quarter of full scale.
     void supplyTone(const std::string& name, double seconds, int hertz = 440) const;
     /// An emitter of "spark.png", with these further entries in its dictionary.

@@ -37,6 +37,12 @@ protected:
         return put(name, position, z, parent);
     }
 
+    /// As large as the stage: red, with a half-transparent rim, round a hole.
+    static Colour ringAt(Vec2 at) {
+        const float distance = length(at - kStage.centre());
+        return distance > 140 || distance < 40 ? kClear : distance < 120 ? kRed : Colour{255, 0, 0, 128};
+    }
+
     /// 80 x 40: red at the top left, green at the top right, blue below.
     void supplyFlag() {
         supplyPicture("flag.png", {80, 40}, [](Vec2 at) { return at.y < 20 ? kBlue : at.x < 40 ? kRed : kGreen; });
@@ -116,10 +122,7 @@ TEST_P(Drawing, WhiteOnWhiteLeavesNoDarkFringe) {
 }
 
 TEST_P(Drawing, LargePictureDrawnInPiecesHasNoSeamsOrLostParts) {
-    const auto ring = [](Vec2 at) {
-        const float distance = length(at - kStage.centre());
-        return distance > 140 || distance < 40 ? kClear : distance < 120 ? kRed : Colour{255, 0, 0, 128};
-    };
+    const auto ring = ringAt;
     supplyPicture("sky.png", kStage, kBlue);
     supplyPicture("ring.png", kStage, ring);
     put("sky.png", kStage.centre());
@@ -141,6 +144,27 @@ TEST_P(Drawing, LargePictureDrawnInPiecesHasNoSeamsOrLostParts) {
             ASSERT_THAT(shrunk.at(kStage.centre() + heading(degrees) * radius), LooksLike(kRed))
                 << radius << " out at " << degrees << " degrees";
         }
+    }
+}
+
+TEST_P(Drawing, PictureStoredWithAPaletteLooksAsInFullColour) {
+    const auto spots = [](Vec2 at) {
+        const auto shade = static_cast<std::uint8_t>(static_cast<int>(at.x / 8) * 17 % 256);
+        return static_cast<int>(at.y) % 3 == 0 ? Colour{shade, 40, 200, shade} : ringAt(at);
+    };
+    supplyPicture("sky.png", kStage, kBlue);
+    supplyPicture("full.png", kStage, spots);
+    supplyIndexedPicture("indexed.png", kStage, spots);
+    put("sky.png", kStage.centre());
+    Sprite* picture = put("full.png", kStage.centre());
+    picture->setRotation(10);
+    const Shot full = shot();
+    picture->setPicture("indexed.png");
+    const Shot indexed = shot();
+
+    for (int y = 0; y < kStage.height; ++y) {
+        for (int x = 0; x < kStage.width; ++x)
+            ASSERT_EQ(indexed.at({x, y}), full.at({x, y})) << "at " << x << ", " << y;
     }
 }
 
