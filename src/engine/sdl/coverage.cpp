@@ -71,15 +71,17 @@ bool isOneColour(const SDL_Surface& pixels) {
     return std::ranges::adjacent_find(all, std::not_equal_to{}) == all.end();
 }
 
+Uint32 premultiplied(Uint32 pixel) {
+    const Uint32 alpha = pixel >> 24;
+    const Uint32 weight = alpha + (alpha >> 7);  // 0 to 256
+    const Uint32 redAndBlue = (pixel & 0xff00ff) * weight >> 8 & 0xff00ff;
+    const Uint32 green = (pixel & 0xff00) * weight >> 8 & 0xff00;
+    return alpha << 24 | redAndBlue | green;
+}
+
 void premultiply(SDL_Surface& pixels, const SDL_Rect& box) {
     for (int y = box.y; y < box.y + box.h; ++y) {
-        for (Uint32& pixel : std::span(pixelAt(pixels, box.x, y), box.w)) {
-            const Uint32 alpha = pixel >> 24;
-            const Uint32 weight = alpha + (alpha >> 7);  // 0 to 256
-            const Uint32 redAndBlue = (pixel & 0xff00ff) * weight >> 8 & 0xff00ff;
-            const Uint32 green = (pixel & 0xff00) * weight >> 8 & 0xff00;
-            pixel = alpha << 24 | redAndBlue | green;
-        }
+        for (Uint32& pixel : std::span(pixelAt(pixels, box.x, y), box.w)) pixel = premultiplied(pixel);
     }
 }
 

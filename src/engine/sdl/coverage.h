@@ -15,9 +15,13 @@ struct Coverage {
     Rect bounds;
 };
 
+/// How a pixel's colour stands to its alpha. GL blends premultiplied colours, which filter without dark fringes.
+enum class Alpha { Straight, Premultiplied };
+
 // These take ARGB8888 pixels.
 Coverage survey(const SDL_Surface& pixels);
 bool isOneColour(const SDL_Surface& pixels);
+Uint32 premultiplied(Uint32 pixel);
 void premultiply(SDL_Surface& pixels, const SDL_Rect& box);
 
 /// A box of a picture's own space as rows and columns of its pixels.

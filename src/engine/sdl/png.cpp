@@ -32,26 +32,30 @@ std::optional<Size> pngSize(const std::string& path) {
     return Size{width, height};
 }
 
-Surface decodePng(const std::string& path) {
+Surface decodePng(const std::string& path, Alpha alpha) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const Handle<png_image, png_image_free> cleanUp(&image);
     if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
     const bool indexed = (image.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
+    const bool premultiplies = alpha == Alpha::Premultiplied && (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     const auto width = static_cast<int>(image.width);
     const auto height = static_cast<int>(image.height);
     Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!pixels) return nullptr;
     if (!indexed) {
-        return png_image_finish_read(&image, nullptr, pixels->pixels, pixels->pitch, nullptr) ? std::move(pixels)
-                                                                                              : nullptr;
+        if (!png_image_finish_read(&image, nullptr, pixels->pixels, pixels->pitch, nullptr)) return nullptr;
+        if (premultiplies) premultiply(*pixels, {0, 0, width, height});
+        return pixels;
     }
-    // Read as a byte a pixel and looked up in the palette, a picture of 256 colours decodes a quarter faster.
+    // Read as a byte a pixel and looked up in the palette, a picture of 256 colours decodes a quarter faster, and is
+    // premultiplied by premultiplying its palette.
     image.format |= PNG_FORMAT_FLAG_COLORMAP;
     std::array<Uint32, kPaletteSize> palette{};
     std::vector<png_byte> indices(std::size_t{image.width} * image.height);
     if (!png_image_finish_read(&image, nullptr, indices.data(), width, palette.data())) return nullptr;
+    if (premultiplies) std::ranges::transform(palette, palette.begin(), premultiplied);
     for (int y = 0; y < height; ++y) {
         const std::span row(&indices[std::size_t(y) * image.width], image.width);
         std::ranges::transform(row, pixelAt(*pixels, 0, y), [&](png_byte index) { return palette[index]; });

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "engine/sdl/coverage.h"
 #include "engine/sdl/handles.h"
 
 namespace cinema::sdl {
 
 /// From the file's header alone; nothing when it is missing, no PNG, or too large for a texture.
 std::optional<Size> pngSize(const std::string& path);
-/// As ARGB8888; null when the file is missing or damaged.
-Surface decodePng(const std::string& path);
+/// As ARGB8888 with its alpha as asked; null when the file is missing or damaged.
+Surface decodePng(const std::string& path, Alpha alpha);
 /// The bytes of a PNG file without alpha, from RGB24 pixels. Empty when there is no memory for them.
 std::string encodePng(const SDL_Surface& pixels);
 

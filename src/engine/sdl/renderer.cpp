@@ -47,8 +47,8 @@ std::unique_ptr<Graphics> offscreenGraphics(Size size) { return std::make_unique
 std::shared_ptr<Picture> Renderer::loadPicture(const std::string& path) {
     const auto size = pngSize(path);
     if (!size) return nullptr;
-    auto picture = std::make_shared<TexturedPicture>(*size, [path, late = !decodesEarly_] {
-        Surface pixels = decodePng(path);
+    auto picture = std::make_shared<TexturedPicture>(*size, [path, late = !decodesEarly_](Alpha alpha) {
+        Surface pixels = decodePng(path, alpha);
         if (!pixels && late) journal().missing(std::filesystem::path(path).filename());
         return pixels;
     });
@@ -59,7 +59,10 @@ std::shared_ptr<Picture> Renderer::renderText(const std::string& text, const Tex
     if (!typesetter_) typesetter_.emplace();
     auto pixels = std::make_shared<Surface>(typesetter_->render(text, style));
     if (!*pixels) return nullptr;
-    return std::make_shared<TexturedPicture>(Size{(*pixels)->w, (*pixels)->h}, [pixels] { return std::move(*pixels); });
+    return std::make_shared<TexturedPicture>(Size{(*pixels)->w, (*pixels)->h}, [pixels](Alpha alpha) {
+        if (alpha == Alpha::Premultiplied) premultiply(**pixels, {0, 0, (*pixels)->w, (*pixels)->h});
+        return std::move(*pixels);
+    });
 }
 
 Screen& Renderer::screen(Size sizeIfNew) {

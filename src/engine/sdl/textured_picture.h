@@ -11,8 +11,8 @@ namespace cinema::sdl {
 /// A picture whose texture holds only the part that is not transparent, and is made when it is first needed.
 class TexturedPicture final : public Picture {
 public:
-    /// `pixels` is called once at most, for ARGB8888 pixels, and may give null.
-    TexturedPicture(Size size, std::function<Surface()> pixels) : size_(size), pixels_(std::move(pixels)) {}
+    /// `pixels` is called once at most, for ARGB8888 pixels with the alpha that the screen blends, and may give null.
+    TexturedPicture(Size size, std::function<Surface(Alpha)> pixels) : size_(size), pixels_(std::move(pixels)) {}
 
     Size size() const override { return size_; }
 
@@ -27,7 +27,7 @@ public:
 
 private:
     Size size_;
-    mutable std::function<Surface()> pixels_;
+    mutable std::function<Surface(Alpha)> pixels_;
     mutable Texture texture_;
     mutable Coverage coverage_;
 };
