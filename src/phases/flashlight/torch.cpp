@@ -13,7 +13,7 @@ constexpr const char* kDarkWithHole = "Phs8_Flash_Light_View_BG_Dark2.png";
 
 }  // namespace
 
-Torch::Torch() : Sprite(kTorchOff) {
+Torch::Torch() : Sprite(kTorchOff), pictures_{assets().picture(kTorchOff), assets().picture(kTorchOn)} {
     setPosition({1212, 384});
     setRotation(20);
     run(wait(0.5f), together(jumpTo({kHome.x, 0}, 250, 1), SoundAction("tool entry.mp3", 0.5f)),

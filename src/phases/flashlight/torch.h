@@ -27,6 +27,8 @@ private:
     static Action pulses(int times, float secondsEach);
 
     Emitter* torch_Glow = nullptr;
+    /// Off and on, held so that emptying the picture cache at each switch never decodes one of them again.
+    std::array<std::shared_ptr<const Picture>, 2> pictures_;
 };
 
 class Darkness final : public Sprite {
