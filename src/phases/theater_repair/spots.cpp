@@ -91,6 +91,11 @@ void Phase5_Fix_Theater_View::create_Screen_Main_View() {
 
 void Phase5_Fix_Theater_View::close_Screen_Main_View() {
     if (subView) subView->run(shrinkAway(0.3f, 0.35f), removeSelf());
+    if (!screen.done) {
+        screen_Sprite->setPicture("Phs5_MV_Screen1.png");
+        screen_Sprite->run(forever(growTo({1.1f, 1}, 0.2f), growTo(1, 0.2f)));
+        main_Screen_Sparkles->stop();
+    }
     is_SubView_Done(screen, 0);
 }
 
@@ -98,11 +103,6 @@ void Phase5_Fix_Theater_View::is_SubView_Done(Spot& spot, float girlDelay) {
     back_Button->hide();
     if (spot.done) return;
     if (subView) leaveSubView();
-    if (&spot == &screen) {
-        screen_Sprite->setPicture("Phs5_MV_Screen1.png");
-        screen_Sprite->run(forever(growTo({1.1f, 1}, 0.2f), growTo(1, 0.2f)));
-        main_Screen_Sparkles->stop();
-    }
     for (Sprite* damage : spot.damage) damage->hide();
     playEffect("event complete Sparkle.mp3");
     spot.done_Sparkles->restart();
