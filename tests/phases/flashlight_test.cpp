@@ -42,8 +42,7 @@ bool drawnAt(const SDL_Surface& frame, Vec2 point) {
     const int x = static_cast<int>(point.x);
     const int y = frame.h - 1 - static_cast<int>(point.y);
     if (x < 0 || y < 0 || x >= frame.w || y >= frame.h) return false;
-    const auto* row = static_cast<const std::uint8_t*>(frame.pixels) + y * frame.pitch;
-    return reinterpret_cast<const std::uint32_t*>(row)[x] >> 24 > 128;
+    return *sdl::pixelAt(frame, x, y) >> 24 > 128;
 }
 
 Vec2 boneOf(const Skeleton& character, const Affine& toFrame, std::string_view bone) {
@@ -212,10 +211,8 @@ TEST_F(Flashlight, TheBeamOfTheHeldTorchPointsAtTheHoleOfLight) {
     Vec2 beam;
     float weight = 0;
     for (int y = 0; y < picture->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture->pixels) +
-                                                                 y * picture->pitch);
         for (int x = 0; x < picture->w; ++x) {
-            const std::uint32_t pixel = row[x];
+            const std::uint32_t pixel = *sdl::pixelAt(*picture, x, y);
             const auto a = static_cast<float>(pixel >> 24);
             const bool haze = (pixel >> 16 & 0xff) > 240 && (pixel >> 8 & 0xff) > 225 && (pixel & 0xff) < 200;
             if (!haze || a < 8 || a > 230) continue;
