@@ -12,6 +12,12 @@ Vec2 heading(float degrees) {
 
 float length(Vec2 offset) { return std::hypot(offset.x, offset.y); }
 
+Rect fitted(Size shape, Size space) {
+    const float scale = std::min(space.width / shape.width, space.height / shape.height);
+    const Size size{shape.width * scale, shape.height * scale};
+    return {Vec2{space.width - size.width, space.height - size.height} * 0.5f, size};
+}
+
 Affine Affine::of(Vec2 position, float degrees, Scale scale) {
     const Vec2 up = degrees == 0 ? Vec2{0, 1} : heading(degrees);
     return {Vec2{up.y, -up.x} * scale.x, up * scale.y, position};

@@ -65,6 +65,7 @@ struct Rect {
     constexpr float right() const { return x + width; }
     constexpr float top() const { return y + height; }
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
+    constexpr Size size() const { return {width, height}; }
     constexpr bool empty() const { return !(width > 0 && height > 0); }
 
     constexpr bool contains(Vec2 point) const {
@@ -131,6 +132,9 @@ constexpr Colour mix(Colour from, Colour to, float t) {
     const auto channel = [t](float a, float b) { return static_cast<std::uint8_t>(mix(a, b, t)); };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
+
+/// The largest box of the proportions of `shape` that fits in `space`, centred in it.
+Rect fitted(Size shape, Size space);
 
 /// The unit vector that points `degrees` clockwise from straight up.
 Vec2 heading(float degrees);

@@ -46,7 +46,7 @@ public:
     /// Null when there is no font or nothing to show.
     virtual std::shared_ptr<Picture> renderText(const std::string& text, const TextStyle& style) = 0;
 
-    /// Shows what `drawing` draws in a frame of the given size, stretched over the whole window.
+    /// Shows what `drawing` draws in a frame of the given size, as large as fits the window without changing its shape.
     virtual void present(Size frame, const Drawing& drawing) = 0;
     /// Replaces a file with what `drawing` draws, as an upright PNG without alpha. A failure is logged.
     virtual bool savePng(const std::string& path, Size frame, const Drawing& drawing) = 0;

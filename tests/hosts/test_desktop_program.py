@@ -12,7 +12,9 @@ from PIL import Image, ImageChops, ImageStat
 
 PROGRAM, DRIVER, ASSETS = sys.argv[1:4]
 FRAME = (1024, 768)
-SCREEN = (1280, 800)  # the window's default size, so that it fills the screen
+SCREEN = (1920, 1080)  # where the program is full screen, so that the frame has bars beside it
+VIEW = (240, 0, 1680, 1080)  # the frame's place on the screen: left, top, right, bottom
+BARS = [(0, 0, 240, 1080), (1680, 0, 1920, 1080)]
 PATIENCE = 120  # seconds; only a failure waits this long
 
 
@@ -53,15 +55,30 @@ class DesktopProgram(unittest.TestCase):
                 self.assertIn(message, result.stderr if status else result.stdout)
 
     def test_mouse_leads_from_the_title_to_the_hub_and_escape_leaves(self):
-        buttons, title, hub = self.rehearse()
+        boxes, title, hub = self.rehearse()
+        buttons = {name: (x + width / 2, y + height / 2) for name, (x, y, width, height) in boxes.items()}
         self.assertFalse(alike(title, hub))
         viewed = self.install_viewer()
         self.start_display()
-        game = self.start(PROGRAM, "--assets", ASSETS)
+        game = self.start(PROGRAM, "--assets", ASSETS, "--fullscreen")
 
         self.until("the title shows", lambda: self.shows(title))
         window = self.xdotool("search", "--name", "^Cinema Crew$").split()[-1]
         self.xdotool("windowfocus", window)
+        for bar in BARS:
+            colours = self.screen().crop(bar).getcolors()
+            self.assertEqual(len(colours or []), 1, f"the bar at {bar} is not plain")
+            self.assertLess(max(colours[0][1]), 64, "the bars are dark")
+
+        # Stretched over the screen, the frame would have its music button here.
+        music = self.screen_point(buttons["MainScreen_soundOn.png"], stretched=True)
+        self.assertFalse(self.within(music, VIEW))
+        before = self.screen().crop(self.screen_box(boxes["MainScreen_soundOn.png"]))
+        self.xdotool("mousemove", *map(str, music), "click", "1")
+        time.sleep(1)
+        after = self.screen().crop(self.screen_box(boxes["MainScreen_soundOn.png"]))
+        self.assertLess(max(ImageStat.Stat(ImageChops.difference(before, after)).mean), 15,
+                        "a click on a bar pressed a button")
 
         self.until("a picture is shared", viewed.exists, lambda: self.click(buttons["MainScreen_share.png"]))
         self.assertTrue(viewed.read_text().startswith(f"file://{self.home}/Pictures/Cinema%20Crew"))
@@ -82,9 +99,9 @@ class DesktopProgram(unittest.TestCase):
             return json.loads(answers.splitlines()[-1])
 
         boxes = {node["name"]: node["box"] for node in drive("wait 4", "nodes")["nodes"]}
-        centres = {name: (x + width / 2, y + height / 2) for name, (x, y, width, height) in boxes.items()}
-        drive("wait 4", "shot title.png", "down %f %f" % centres["MainScreen_play.png"], "wait 2", "shot hub.png")
-        return centres, *(thumbnail(Image.open(self.home / shot)) for shot in ("title.png", "hub.png"))
+        x, y, width, height = boxes["MainScreen_play.png"]
+        drive("wait 4", "shot title.png", "down %f %f" % (x + width / 2, y + height / 2), "wait 2", "shot hub.png")
+        return boxes, *(thumbnail(Image.open(self.home / shot)) for shot in ("title.png", "hub.png"))
 
     def install_viewer(self) -> Path:
         """Stands in for the system's viewer, and gives the file in which it notes what it was asked to open."""
@@ -103,13 +120,31 @@ class DesktopProgram(unittest.TestCase):
                             "-nolisten", "tcp", "-noreset", stdout=subprocess.PIPE, text=True)
         self.environment["DISPLAY"] = ":%d" % int(server.stdout.readline())
 
-    def shows(self, reference: Image.Image) -> bool:
+    def screen(self) -> Image.Image:
         pixels = (self.home / "Xvfb_screen0").read_bytes()[-4 * SCREEN[0] * SCREEN[1]:]
-        return alike(thumbnail(Image.frombytes("RGB", SCREEN, pixels, "raw", "BGRX")), reference)
+        return Image.frombytes("RGB", SCREEN, pixels, "raw", "BGRX")
+
+    def shows(self, reference: Image.Image) -> bool:
+        """Whether the frame shows the screen, undistorted, in its place."""
+        return alike(thumbnail(self.screen().crop(VIEW)), reference)
+
+    @staticmethod
+    def screen_point(point, stretched=False):
+        left, top, right, bottom = (0, 0, *SCREEN) if stretched else VIEW
+        return (round(left + point[0] / FRAME[0] * (right - left)),
+                round(top + (1 - point[1] / FRAME[1]) * (bottom - top)))
+
+    def screen_box(self, box):
+        x, y, width, height = box
+        (left, bottom), (right, top) = self.screen_point((x, y)), self.screen_point((x + width, y + height))
+        return left, top, right, bottom
+
+    @staticmethod
+    def within(point, box) -> bool:
+        return box[0] <= point[0] < box[2] and box[1] <= point[1] < box[3]
 
     def click(self, point):
-        x, y = point[0] / FRAME[0] * SCREEN[0], (1 - point[1] / FRAME[1]) * SCREEN[1]
-        self.xdotool("mousemove", str(round(x)), str(round(y)), "click", "1")
+        self.xdotool("mousemove", *map(str, self.screen_point(point)), "click", "1")
 
     def xdotool(self, *words: str) -> str:
         return subprocess.run(["xdotool", *words], env=self.environment, text=True, capture_output=True,

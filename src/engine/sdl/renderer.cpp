@@ -1,6 +1,7 @@
 #include "engine/sdl/renderer.h"
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/files.h"
@@ -39,6 +40,14 @@ std::vector<Vec2> clipped(std::span<const Vec2> outline, const Rect& box) {
 }
 
 }  // namespace
+
+SDL_Rect viewIn(Size output, Size frame) {
+    const Rect view = fitted(frame, output);
+    const int width = std::max(1, static_cast<int>(std::lround(view.width)));
+    const int height = std::max(1, static_cast<int>(std::lround(view.height)));
+    return {(static_cast<int>(output.width) - width) / 2, (static_cast<int>(output.height) - height) / 2, width,
+            height};
+}
 
 std::unique_ptr<Graphics> headlessGraphics() { return std::make_unique<Renderer>(nullptr); }
 
@@ -99,13 +108,18 @@ void Renderer::paintTarget(Size frame, const Drawing& drawing) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    const Size pixels{width, height};
+    const SDL_Rect view = viewIn({width, height}, frame);
     frame_ = {{}, frame};
-    frameToPixels_ = Affine::of({0, height}, 0, {pixels.width / frame.width, -pixels.height / frame.height});
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    frameToPixels_ = Affine::of({view.x, view.y + view.h}, 0, {view.w / frame.width, -view.h / frame.height});
+    SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, 255);
     SDL_RenderClear(renderer);
+    // Pictures reach past the frame, and must not show on the bars.
+    SDL_RenderSetClipRect(renderer, &view);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &view);
     drawing();
     flush();
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 const TexturedPicture* Renderer::readyToDraw(const Picture& picture, const Rect& region, const Affine& toFrame,

@@ -11,7 +11,14 @@ namespace cinema::sdl {
 
 class TexturedPicture;
 
-/// Draws everything as batches of triangles through `SDL_RenderGeometry`.
+/// What shows beside the frame where the window has another shape.
+inline constexpr Colour kBars{0x1c, 0x10, 0x22};
+
+/// The frame's place in an output of that many pixels: as large as fits, in whole pixels, and centred. From the top
+/// left, as SDL counts.
+SDL_Rect viewIn(Size output, Size frame);
+
+/// Draws everything as batches of triangles through `SDL_RenderGeometry`, keeping the frame's shape in any window.
 class Renderer final : public Graphics {
 public:
     /// Without a screen it opens one off screen when it first draws, and decodes no picture before that is drawn.

@@ -1,5 +1,7 @@
 #include "engine/sdl/screen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,7 +18,16 @@ bool fellBackToNothing() {
 
 }  // namespace
 
-std::shared_ptr<Screen> Screen::onDisplay(const std::string& title, Size size, bool fullscreen, GlAttributes gl) {
+Size comfortableSize(Size frame, Size usableDisplay) {
+    constexpr float kShare = 0.85f;
+    constexpr float kSmallest = 480.f / 768;
+    constexpr float kLargest = 1152.f / 768;
+    const float scale = std::clamp(fitted(frame, usableDisplay).height * kShare / frame.height, kSmallest, kLargest);
+    return {std::round(frame.width * scale), std::round(frame.height * scale)};
+}
+
+std::shared_ptr<Screen> Screen::onDisplay(const std::string& title, std::optional<Size> size, bool fullscreen,
+                                          GlAttributes gl, Size frame) {
     auto screen = std::make_shared<Screen>();
     if (!screen->video_.started() || fellBackToNothing())
         throw std::runtime_error("There is no display to open a window on.");
@@ -28,8 +39,11 @@ std::shared_ptr<Screen> Screen::onDisplay(const std::string& title, Size size, b
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, gl.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, gl.multisamples);
     // Only a window manager stretches a window over the screen, and a kiosk may have none.
-    if (SDL_Rect display; fullscreen && SDL_GetDisplayBounds(0, &display) == 0) size = {display.w, display.h};
-    screen->open(title, size,
+    if (SDL_Rect display; fullscreen && SDL_GetDisplayBounds(0, &display) == 0) size = Size{display.w, display.h};
+    if (SDL_Rect usable; !size && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        size = comfortableSize(frame, {usable.w, usable.h});
+    }
+    screen->open(title, size.value_or(frame),
                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     return screen;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/application.h"
@@ -8,11 +9,17 @@
 
 namespace cinema::sdl {
 
+/// A window of the frame's shape, about 85% of the display's usable height, within 640 x 480 and 1536 x 1152 for a
+/// frame of 4:3.
+Size comfortableSize(Size frame, Size usableDisplay);
+
 /// An SDL window with its renderer: GL if there is any, else software.
 class Screen {
 public:
     /// Both throw `std::runtime_error` when there is nothing to draw on.
-    static std::shared_ptr<Screen> onDisplay(const std::string& title, Size size, bool fullscreen, GlAttributes gl);
+    /// Without a size, the window is of the frame's shape and as large as `comfortableSize` makes it.
+    static std::shared_ptr<Screen> onDisplay(const std::string& title, std::optional<Size> size, bool fullscreen,
+                                             GlAttributes gl, Size frame);
     static std::shared_ptr<Screen> offscreen(Size size);
 
     SDL_Window* window() const { return window_.get(); }

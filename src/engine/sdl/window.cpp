@@ -72,12 +72,21 @@ std::optional<PointerEvent> pointerEventOf(const SDL_Event& event, Size window) 
 
 }  // namespace
 
-Window::Window(const std::string& title, Size size, bool fullscreen, GlAttributes gl) {
+FramePoint framePointOf(Vec2 place, Size window, Size frame) {
+    const Rect view = fitted(frame, window);
+    const Vec2 inView{(place.x * window.width - view.x) / view.width, (place.y * window.height - view.y) / view.height};
+    // A finger that is dragged off the frame stays at its edge.
+    return {.place = {std::clamp(inView.x, 0.f, 1.f) * frame.width, std::clamp(1 - inView.y, 0.f, 1.f) * frame.height},
+            .inFrame = inView.x >= 0 && inView.x <= 1 && inView.y >= 0 && inView.y <= 1};
+}
+
+Window::Window(const std::string& title, std::optional<Size> size, bool fullscreen, GlAttributes gl, Size frame)
+    : frame_(frame) {
     // One press is a finger or the mouse, never both.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    screen_ = Screen::onDisplay(title, size, fullscreen, gl);
+    screen_ = Screen::onDisplay(title, size, fullscreen, gl, frame);
 }
 
 Platform Window::platform(std::string assetFolder, std::string dataFolder) const {
@@ -86,7 +95,7 @@ Platform Window::platform(std::string assetFolder, std::string dataFolder) const
             .graphics = std::make_unique<Renderer>(screen_),
             .speaker = openSpeaker(),
             .desktop = std::make_unique<SdlDesktop>(),
-            .windowSize = size()};
+            .windowSize = fitted(frame_, size()).size()};
 }
 
 Size Window::size() const {
@@ -130,19 +139,18 @@ void Window::handleWindowChange(int change, Engine& engine) {
 }
 
 void Window::handlePointer(const SDL_Event& event, Engine& engine) {
-    const auto touch = pointerEventOf(event, size());
+    const Size window = size();
+    const auto touch = pointerEventOf(event, window);
     if (!touch) return;
-    if (touch->kind == PointerEvent::Kind::Down && !pointer_) pointer_ = touch->pointer;
+    const Size frame = engine.director.windowSize();
+    const FramePoint point = framePointOf(touch->place, window, frame);
+    if (touch->kind == PointerEvent::Kind::Down && !pointer_ && point.inFrame) pointer_ = touch->pointer;
     if (pointer_ != touch->pointer) return;
 
-    // A mouse that is dragged out of the window stays at its edge, as a finger would.
-    const Size frame = engine.director.windowSize();
-    const Vec2 point{std::clamp(touch->place.x, 0.f, 1.f) * frame.width,
-                     std::clamp(1 - touch->place.y, 0.f, 1.f) * frame.height};
     switch (touch->kind) {
-        case PointerEvent::Kind::Down: return engine.input.fingerDown(point);
-        case PointerEvent::Kind::Move: return engine.input.fingerMoved(point);
-        case PointerEvent::Kind::Up: pointer_.reset(); return engine.input.fingerUp(point);
+        case PointerEvent::Kind::Down: return engine.input.fingerDown(point.place);
+        case PointerEvent::Kind::Move: return engine.input.fingerMoved(point.place);
+        case PointerEvent::Kind::Up: pointer_.reset(); return engine.input.fingerUp(point.place);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -12,12 +13,23 @@ namespace cinema::sdl {
 
 class Screen;
 
+/// Where a touch falls in the frame, which keeps its shape in the window with bars beside it.
+struct FramePoint {
+    Vec2 place;  ///< In frame units, from the bottom left; on the nearest edge when the touch is on a bar.
+    bool inFrame = false;
+};
+/// `place` is in fractions of the window, from its top left.
+FramePoint framePointOf(Vec2 place, Size window, Size frame);
+
+/// A touch that starts on a bar is ignored, from its press to its lift.
 class Window {
 public:
-    /// Throws `std::runtime_error` when there is no display.
-    Window(const std::string& title, Size size, bool fullscreen, GlAttributes gl);
+    /// Shows a frame of the proportions of `frame`, as large as fits, with bars beside it. Without a size the window is
+    /// as large as sits comfortably on the display. Throws `std::runtime_error` when there is no display.
+    Window(const std::string& title, std::optional<Size> size, bool fullscreen, GlAttributes gl, Size frame);
 
-    /// A platform that draws in this window and plays on the default audio device.
+    /// A platform that draws in this window and plays on the default audio device. Its window size is that of the
+    /// frame's place in the window.
     Platform platform(std::string assetFolder, std::string dataFolder) const;
 
     /// Runs frames until the window is closed. The left mouse button or a finger is the one touch, Escape is the back
@@ -32,6 +44,7 @@ private:
     void handlePointer(const SDL_Event& event, Engine& engine);
     Size size() const;
 
+    Size frame_;
     std::shared_ptr<Screen> screen_;
     std::optional<std::int64_t> pointer_;  // the finger, or the mouse, that is down
     bool minimised_ = false;

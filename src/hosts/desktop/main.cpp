@@ -5,6 +5,7 @@
 
 #include "app/start_up.h"
 #include "engine/sdl/window.h"
+#include "helpers/design_frame.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/gallery.h"
 #include "hosts/desktop/options.h"
@@ -27,7 +28,8 @@ std::string assetFolder(const Options& options) {
 void play(const Options& options) {
     const std::string assets = assetFolder(options);
     cinema_app_init();
-    sdl::Window window("Cinema Crew", options.size, options.fullscreen, Application::instance()->glAttributes());
+    sdl::Window window("Cinema Crew", options.size, options.fullscreen, Application::instance()->glAttributes(),
+                       kFrame);
     DesktopHost host(picturesFolder(), [&window] { window.close(); });
     Engine engine(window.platform(assets, options.dataFolder.value_or(defaultDataFolder())));
     engine.launch();

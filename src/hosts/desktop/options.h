@@ -13,9 +13,10 @@ namespace cinema {
 
 inline constexpr const char* kUsage = R"(Usage: cinema-crew [OPTION]...
 Work eight jobs in a cinema. The mouse or a finger plays; Escape goes back.
+The picture keeps its shape in any window, with bars beside it.
 
   --fullscreen     fill the screen
-  --size WxH       the window's size (default: 1280x800)
+  --size WxH       the window's size (default: 4:3, as large as sits well on the screen)
   --data-dir DIR   where settings are kept (default: $XDG_DATA_HOME/cinema-crew)
   --assets DIR     where pictures and sounds are (default: found from the program)
   --help           show this text
@@ -28,7 +29,7 @@ struct UsageError : std::runtime_error {
 struct Options {
     bool help = false;
     bool fullscreen = false;
-    Size size{1280, 800};
+    std::optional<Size> size;  ///< Without one, the window is as large as sits well on the screen.
     std::optional<std::string> dataFolder;
     std::optional<std::string> assetFolder;
 

@@ -5,6 +5,9 @@
 #include "engine/label.h"
 #include "engine/progress_timer.h"
 #include "engine/sdl/backends.h"
+#include "engine/sdl/renderer.h"
+#include "engine/sdl/screen.h"
+#include "engine/sdl/window.h"
 #include "engine/skeleton.h"
 #include "support/engine_test.h"
 
@@ -297,6 +300,90 @@ TEST_P(Drawing, IrisClosesOnTheOldSceneAndOpensOnTheNew) {
     EXPECT_NEAR(shot().boxOf(kGreen).height, 250, 5);
     runFor(0.5);
     EXPECT_THAT(shot().at({1, 1}), LooksLike(kGreen));
+}
+
+/// What a window of 1920 x 1080 shows, from its top left.
+class InAWindow : public Drawing {
+protected:
+    static constexpr int kWidth = 1920;
+    static constexpr int kHeight = 1080;
+
+    void SetUp() override {
+        Drawing::SetUp();
+        screen = sdl::Screen::offscreen({kWidth, kHeight});
+        start(std::make_unique<sdl::Renderer>(screen));
+    }
+
+    Colour shownAt(int x, int y) {
+        if (pixels.empty()) {
+            pixels.resize(std::size_t{kWidth} * kHeight);
+            EXPECT_EQ(
+                SDL_RenderReadPixels(screen->renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), kWidth * 4),
+                0);
+        }
+        return pixels[static_cast<std::size_t>(y) * kWidth + x];
+    }
+
+    std::shared_ptr<sdl::Screen> screen;
+    std::vector<Colour> pixels;
+};
+
+INSTANTIATE_TEST_SUITE_P(, InAWindow, testing::Values("opengl", "software"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(InAWindow, TheFrameKeepsItsShapeBetweenPlainBars) {
+    supplyPicture("sky.png", kStage, kBlue);
+    supplyPicture("disc.png", {200, 200}, [](Vec2 at) { return length(at - Vec2{100, 100}) < 100 ? kWhite : kClear; });
+    put("sky.png", kStage.centre())->setScale(2);  // reaches far past the frame
+    put("disc.png", kStage.centre());
+    engine->present();
+
+    // 400 x 300 shown as 1440 x 1080, so the disc is 720 pixels across.
+    const int view = kWidth / 2 - kHeight * 2 / 3;
+    for (int y = 0; y < kHeight; y += 7) {
+        for (const int x : {0, view / 2, view - 1, kWidth - view, kWidth - 1}) {
+            ASSERT_EQ(shownAt(x, y), sdl::kBars) << "at " << x << ", " << y;
+        }
+        ASSERT_THAT(shownAt(view, y), LooksLike(kBlue)) << "at " << y;
+        ASSERT_THAT(shownAt(kWidth - view - 1, y), LooksLike(kBlue)) << "at " << y;
+    }
+    Rect disc;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = view; x < kWidth - view; ++x) {
+            if (shownAt(x, y).r > 128) disc = disc.united({x, y, 1, 1});
+        }
+    }
+    EXPECT_NEAR(disc.width, 720, 8);
+    EXPECT_NEAR(disc.height, disc.width, 1);
+    EXPECT_LE(length(disc.centre() - Vec2{kWidth / 2, kHeight / 2}), 4);
+}
+
+TEST(Letterbox, ShowsTheWholeFrameInAnyWindowAndOpensWindowsThatSitWell) {
+    constexpr Size kFrame{1024, 768};
+    const auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return std::tie(a.x, a.y, a.w, a.h) == std::tie(b.x, b.y, b.w, b.h);
+    };
+    for (const auto& [output, view] : {std::pair{Size{1280, 800}, SDL_Rect{106, 0, 1067, 800}},
+                                       {Size{1024, 768}, SDL_Rect{0, 0, 1024, 768}},
+                                       {Size{800, 1280}, SDL_Rect{0, 340, 800, 600}},
+                                       {Size{4000, 30}, SDL_Rect{1980, 0, 40, 30}},
+                                       {Size{1, 1}, SDL_Rect{0, 0, 1, 1}}}) {
+        EXPECT_TRUE(same(sdl::viewIn(output, kFrame), view)) << testing::PrintToString(output);
+    }
+    for (const auto& [place, expected] : {std::pair{Vec2{0.5, 0.5}, sdl::FramePoint{{512, 384}, true}},
+                                          {Vec2{0.5, 0}, sdl::FramePoint{{512, 768}, true}},
+                                          {Vec2{0.09, 0.25}, sdl::FramePoint{{0, 576}, false}},
+                                          {Vec2{0.95, 0.1}, sdl::FramePoint{{1024, 691.2}, false}}}) {
+        const sdl::FramePoint point = sdl::framePointOf(place, {1920, 1080}, kFrame);
+        EXPECT_THAT(point.place, IsAt(expected.place)) << testing::PrintToString(place);
+        EXPECT_EQ(point.inFrame, expected.inFrame) << testing::PrintToString(place);
+    }
+    for (const auto& [usable, window] : {std::pair{Size{1920, 1040}, Size{1179, 884}},
+                                         {Size{3840, 2100}, Size{1536, 1152}},
+                                         {Size{1024, 560}, Size{640, 480}},
+                                         {Size{1080, 1880}, Size{918, 689}}}) {
+        EXPECT_EQ(sdl::comfortableSize(kFrame, usable), window) << testing::PrintToString(usable);
+    }
 }
 
 }  // namespace
