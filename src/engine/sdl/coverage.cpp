@@ -1,5 +1,6 @@
 #include "engine/sdl/coverage.h"
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -77,6 +78,34 @@ Uint32 premultiplied(Uint32 pixel) {
     const Uint32 redAndBlue = (pixel & 0xff00ff) * weight >> 8 & 0xff00ff;
     const Uint32 green = (pixel & 0xff00) * weight >> 8 & 0xff00;
     return alpha << 24 | redAndBlue | green;
+}
+
+Surface halved(const SDL_Surface& pixels, const SDL_Rect& box, Alpha alpha) {
+    const int width = (box.w + 1) / 2;
+    const int height = (box.h + 1) / 2;
+    Surface half(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!half) return half;
+    const auto channel = [](Uint32 pixel, int shift) { return pixel >> shift & 0xff; };
+    for (int y = 0; y < height; ++y) {
+        const Uint32* rows[]{pixelAt(pixels, box.x, box.y + 2 * y),
+                             pixelAt(pixels, box.x, box.y + std::min(2 * y + 1, box.h - 1))};
+        Uint32* out = pixelAt(*half, 0, y);
+        for (int x = 0; x < width; ++x) {
+            const int columns[]{2 * x, std::min(2 * x + 1, box.w - 1)};
+            const std::array four{rows[0][columns[0]], rows[0][columns[1]], rows[1][columns[0]], rows[1][columns[1]]};
+            Uint32 sums[4]{};  // alpha, red, green, blue
+            for (const Uint32 pixel : four) {
+                const Uint32 weight = alpha == Alpha::Straight ? channel(pixel, 24) : 1;
+                sums[0] += channel(pixel, 24);
+                for (int c = 1; c < 4; ++c) sums[c] += channel(pixel, 24 - 8 * c) * weight;
+            }
+            const Uint32 total = alpha == Alpha::Straight ? sums[0] : 4;
+            Uint32 mean = (sums[0] + 2) / 4 << 24;
+            for (int c = 1; c < 4 && total > 0; ++c) mean |= (sums[c] + total / 2) / total << (24 - 8 * c);
+            out[x] = mean;
+        }
+    }
+    return half;
 }
 
 void premultiply(SDL_Surface& pixels, const SDL_Rect& box) {

@@ -24,6 +24,10 @@ bool isOneColour(const SDL_Surface& pixels);
 Uint32 premultiplied(Uint32 pixel);
 void premultiply(SDL_Surface& pixels, const SDL_Rect& box);
 
+/// Half the size, each pixel the mean of four, as a picture drawn at half its size should look. An odd last row or
+/// column is taken twice. Transparent pixels lend a straight colour nothing.
+Surface halved(const SDL_Surface& pixels, const SDL_Rect& box, Alpha alpha);
+
 /// A box of a picture's own space as rows and columns of its pixels.
 SDL_Rect pixelBox(const Rect& box, const SDL_Surface& pixels);
 Uint32* pixelAt(const SDL_Surface& pixels, int x, int y);

@@ -133,16 +133,20 @@ const TexturedPicture* Renderer::readyToDraw(const Picture& picture, const Rect&
 void Renderer::drawRegion(const Picture& picture, const Rect& region, const Affine& toFrame, Paint paint) {
     const TexturedPicture* ready = readyToDraw(picture, region, toFrame, paint);
     if (!ready) return;
-    const Affine toTexture = ready->toTexture();
+    const TexturedPicture::Level& level = ready->levelFor(scaleOf(toFrame));
     const auto add = [&](const Rect& box, SDL_BlendMode blend) {
-        if (!box.empty()) addPolygon({ready->texture(), blend}, cornersOf(box), toFrame, toTexture, colourFor(paint));
+        if (!box.empty()) {
+            addPolygon({level.texture.get(), blend}, cornersOf(box), toFrame, level.toTexture, colourFor(paint));
+        }
     };
 
-    // Box by box pays only for a large picture, and leaves no cracks only while it is upright.
+    // Box by box pays only for a large picture, and leaves no cracks only while it is upright. A smaller copy blurs
+    // the edges of the solid boxes, so it is drawn whole.
     constexpr float kLargeArea = 200 * 200;
     const Coverage& coverage = ready->coverage();
     const bool whole = region == Rect{{}, picture.size()};
-    if (!whole || !toFrame.axisAligned() || region.width * region.height < kLargeArea) {
+    const bool full = level.texture.get() == ready->texture();
+    if (!whole || !full || !toFrame.axisAligned() || region.width * region.height < kLargeArea) {
         return add(region.overlap(coverage.bounds), blendFor(paint));
     }
     const bool covers = paint.tint.a == 255 && !paint.additive;
@@ -152,9 +156,15 @@ void Renderer::drawRegion(const Picture& picture, const Rect& region, const Affi
 
 void Renderer::drawShape(const Picture& picture, std::span<const Vec2> outline, const Affine& toFrame, Paint paint) {
     if (const TexturedPicture* ready = readyToDraw(picture, {{}, picture.size()}, toFrame, paint)) {
-        addPolygon({ready->texture(), blendFor(paint)}, clipped(outline, ready->coverage().bounds), toFrame,
-                   ready->toTexture(), colourFor(paint));
+        const TexturedPicture::Level& level = ready->levelFor(scaleOf(toFrame));
+        addPolygon({level.texture.get(), blendFor(paint)}, clipped(outline, ready->coverage().bounds), toFrame,
+                   level.toTexture, colourFor(paint));
     }
+}
+
+float Renderer::scaleOf(const Affine& toFrame) const {
+    const Affine toPixels = frameToPixels_ * toFrame;
+    return std::sqrt(std::abs(toPixels.xAxis.x * toPixels.yAxis.y - toPixels.xAxis.y * toPixels.yAxis.x));
 }
 
 void Renderer::fillShape(std::span<const Vec2> convexOutline, Colour colour) {

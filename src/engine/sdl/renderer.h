@@ -44,6 +44,8 @@ private:
     void paintTarget(Size frame, const Drawing& drawing);
     /// Null when nothing of the picture would show.
     const TexturedPicture* readyToDraw(const Picture& picture, const Rect& region, const Affine& toFrame, Paint paint);
+    /// How many pixels on screen one of the picture's pixels covers.
+    float scaleOf(const Affine& toFrame) const;
     SDL_BlendMode blendFor(Paint paint) const;
     SDL_Color colourFor(Paint paint) const;
     void addPolygon(Brush brush, std::span<const Vec2> corners, const Affine& toFrame, const Affine& toTexture,

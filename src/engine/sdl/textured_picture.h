@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/graphics.h"
 #include "engine/sdl/coverage.h"
@@ -8,9 +9,16 @@
 
 namespace cinema::sdl {
 
-/// A picture whose texture holds only the part that is not transparent, and is made when it is first needed.
+/// A picture whose texture holds only the part that is not transparent, and is made when it is first needed. Beside it
+/// lie copies of half the size, a quarter and so on, so that a picture drawn small is as smooth as one drawn so.
 class TexturedPicture final : public Picture {
 public:
+    /// One of the copies.
+    struct Level {
+        Texture texture;
+        Affine toTexture;  ///< From the picture's own space to texture coordinates.
+    };
+
     /// `pixels` is called once at most, for ARGB8888 pixels with the alpha that the screen blends, and may give null.
     TexturedPicture(Size size, std::function<Surface(Alpha)> pixels) : size_(size), pixels_(std::move(pixels)) {}
 
@@ -20,15 +28,16 @@ public:
     bool upload(const Screen& screen) const;
 
     // These need `upload`.
-    SDL_Texture* texture() const { return texture_.get(); }
+    /// Null when nothing of the picture shows.
+    SDL_Texture* texture() const { return levels_.empty() ? nullptr : levels_.front().texture.get(); }
     const Coverage& coverage() const { return coverage_; }
-    /// From the picture's own space to texture coordinates.
-    Affine toTexture() const;
+    /// The copy to draw from where one of the picture's pixels covers `scale` pixels on screen: the nearest in size.
+    const Level& levelFor(float scale) const;
 
 private:
     Size size_;
     mutable std::function<Surface(Alpha)> pixels_;
-    mutable Texture texture_;
+    mutable std::vector<Level> levels_;
     mutable Coverage coverage_;
 };
 
