@@ -133,7 +133,7 @@ const TexturedPicture* Renderer::readyToDraw(const Picture& picture, const Rect&
 void Renderer::drawRegion(const Picture& picture, const Rect& region, const Affine& toFrame, Paint paint) {
     const TexturedPicture* ready = readyToDraw(picture, region, toFrame, paint);
     if (!ready) return;
-    const TexturedPicture::Level& level = ready->levelFor(scaleOf(toFrame));
+    const TexturedPicture::Level& level = ready->levelFor(scaleOf(toFrame), *screen_);
     const auto add = [&](const Rect& box, SDL_BlendMode blend) {
         if (!box.empty()) {
             addPolygon({level.texture.get(), blend}, cornersOf(box), toFrame, level.toTexture, colourFor(paint));
@@ -156,7 +156,7 @@ void Renderer::drawRegion(const Picture& picture, const Rect& region, const Affi
 
 void Renderer::drawShape(const Picture& picture, std::span<const Vec2> outline, const Affine& toFrame, Paint paint) {
     if (const TexturedPicture* ready = readyToDraw(picture, {{}, picture.size()}, toFrame, paint)) {
-        const TexturedPicture::Level& level = ready->levelFor(scaleOf(toFrame));
+        const TexturedPicture::Level& level = ready->levelFor(scaleOf(toFrame), *screen_);
         addPolygon({level.texture.get(), blendFor(paint)}, clipped(outline, ready->coverage().bounds), toFrame,
                    level.toTexture, colourFor(paint));
     }

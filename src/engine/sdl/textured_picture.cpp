@@ -1,5 +1,6 @@
 #include "engine/sdl/textured_picture.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -23,6 +24,39 @@ Affine toTexture(const Rect& held, Size texels, float side) {
            Affine::shift({-held.x, -held.top()});
 }
 
+/// Half the size, each texel the mean of four, as GL filters a texture drawn at half its size. An odd last row or
+/// column is taken twice, as GL clamps at the edge. The renderer's target and clip are left as they were.
+Texture halvedByGl(SDL_Renderer* renderer, SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const int halfWidth = (width + 1) / 2;
+    const int halfHeight = (height + 1) / 2;
+    Texture half(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, halfWidth, halfHeight));
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    const bool clips = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!half || SDL_SetRenderTarget(renderer, half.get()) != 0) return nullptr;
+
+    // Each texel's centre falls between four of the texture's, which filtering weighs alike.
+    const auto u = static_cast<float>(2 * halfWidth) / static_cast<float>(width);
+    const auto v = static_cast<float>(2 * halfHeight) / static_cast<float>(height);
+    const auto w = static_cast<float>(halfWidth);
+    const auto h = static_cast<float>(halfHeight);
+    constexpr SDL_Color kWhole{255, 255, 255, 255};
+    const std::array<SDL_Vertex, 4> corners{
+        {{{0, 0}, kWhole, {0, 0}}, {{w, 0}, kWhole, {u, 0}}, {{w, h}, kWhole, {u, v}}, {{0, h}, kWhole, {0, v}}}};
+    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const bool drawn = SDL_RenderGeometry(renderer, texture, corners.data(), corners.size(), kTriangles.data(),
+                                          kTriangles.size()) == 0;
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clips ? &clip : nullptr);
+    return drawn ? std::move(half) : nullptr;
+}
+
 }  // namespace
 
 bool TexturedPicture::upload(const Screen& screen) const {
@@ -39,19 +73,35 @@ bool TexturedPicture::upload(const Screen& screen) const {
         return levels_.back().texture != nullptr;
     }
     SDL_Rect box = pixelBox(coverage_.bounds, *pixels);
-    for (float side = 1;; side *= 2) {
-        Texture texture = textureOf(screen, *pixels, box);
-        if (!texture) return !levels_.empty();
-        levels_.push_back({std::move(texture), toTexture(coverage_.bounds, {box.w, box.h}, side)});
-        if (box.w < 2 || box.h < 2) return true;
+    Texture texture = textureOf(screen, *pixels, box);
+    if (!texture) return false;
+    levels_.push_back({std::move(texture), toTexture(coverage_.bounds, {box.w, box.h}, 1)});
+    halvable_ = box.w > 1 && box.h > 1;
+    // GL halves a texture itself when it is first drawn small. The software renderer cannot, so its copies are made
+    // now, from the pixels, which it keeps in memory anyway.
+    while (alpha == Alpha::Straight && halvable_) {
         pixels = halved(*pixels, box, alpha);
-        if (!pixels) return true;
-        box = {0, 0, pixels->w, pixels->h};
+        box = {0, 0, pixels ? pixels->w : 0, pixels ? pixels->h : 0};
+        addLevel(pixels ? textureOf(screen, *pixels, box) : nullptr);
     }
+    return true;
 }
 
-const TexturedPicture::Level& TexturedPicture::levelFor(float scale) const {
+void TexturedPicture::addLevel(Texture texture) const {
+    int width = 0;
+    int height = 0;
+    halvable_ = texture && SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height) == 0;
+    if (!halvable_) return;
+    const auto side = static_cast<float>(1 << levels_.size());
+    levels_.push_back({std::move(texture), toTexture(coverage_.bounds, {width, height}, side)});
+    halvable_ = width > 1 && height > 1;
+}
+
+const TexturedPicture::Level& TexturedPicture::levelFor(float scale, const Screen& screen) const {
     const float halvings = scale > 0 ? std::round(std::log2(1 / scale)) : 0;
+    while (halvable_ && halvings >= static_cast<float>(levels_.size())) {
+        addLevel(halvedByGl(screen.renderer(), levels_.back().texture.get()));
+    }
     return levels_[static_cast<std::size_t>(std::clamp(halvings, 0.f, static_cast<float>(levels_.size() - 1)))];
 }
 

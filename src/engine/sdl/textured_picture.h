@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -10,7 +11,8 @@
 namespace cinema::sdl {
 
 /// A picture whose texture holds only the part that is not transparent, and is made when it is first needed. Beside it
-/// lie copies of half the size, a quarter and so on, so that a picture drawn small is as smooth as one drawn so.
+/// lie copies of half the size, a quarter and so on, each made once, so that a picture drawn small is as smooth as one
+/// painted so.
 class TexturedPicture final : public Picture {
 public:
     /// One of the copies.
@@ -23,6 +25,8 @@ public:
     TexturedPicture(Size size, std::function<Surface(Alpha)> pixels) : size_(size), pixels_(std::move(pixels)) {}
 
     Size size() const override { return size_; }
+    /// No other picture has it, nor ever will.
+    std::uint64_t serial() const { return serial_; }
 
     /// False when the pixels turn out to be damaged.
     bool upload(const Screen& screen) const;
@@ -32,13 +36,20 @@ public:
     SDL_Texture* texture() const { return levels_.empty() ? nullptr : levels_.front().texture.get(); }
     const Coverage& coverage() const { return coverage_; }
     /// The copy to draw from where one of the picture's pixels covers `scale` pixels on screen: the nearest in size.
-    const Level& levelFor(float scale) const;
+    /// Made on the screen's renderer if it is not there yet, which sets the renderer's target for a moment.
+    const Level& levelFor(float scale, const Screen& screen) const;
 
 private:
+    inline static std::uint64_t count_ = 0;
     Size size_;
+    std::uint64_t serial_ = ++count_;
     mutable std::function<Surface(Alpha)> pixels_;
     mutable std::vector<Level> levels_;
     mutable Coverage coverage_;
+    mutable bool halvable_ = false;  // the last copy is larger than one pixel both ways
+
+    /// After the last; none when it could not be made.
+    void addLevel(Texture texture) const;
 };
 
 }  // namespace cinema::sdl
