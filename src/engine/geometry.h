@@ -111,6 +111,7 @@ struct Affine {
     constexpr Affine operator*(const Affine& inner) const {
         return {applyToOffset(inner.xAxis), applyToOffset(inner.yAxis), apply(inner.origin)};
     }
+    constexpr bool operator==(const Affine&) const = default;
 };
 
 struct Colour {

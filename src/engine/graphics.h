@@ -20,6 +20,7 @@ public:
 struct Paint {
     Colour tint;
     bool additive = false;
+    bool operator==(const Paint&) const = default;
 };
 
 enum class Align { Start, Centre, End };
@@ -47,7 +48,10 @@ public:
     virtual std::shared_ptr<Picture> renderText(const std::string& text, const TextStyle& style) = 0;
 
     /// Shows what `drawing` draws in a frame of the given size, as large as fits the window without changing its shape.
+    /// A backend may draw only what differs from the frame that it showed last, and nothing if nothing does.
     virtual void present(Size frame, const Drawing& drawing) = 0;
+    /// The next `present` draws the whole window, as when what it showed has been lost or covered.
+    virtual void redrawWhole() {}
     /// Replaces a file with what `drawing` draws, as an upright PNG without alpha. A failure is logged.
     virtual bool savePng(const std::string& path, Size frame, const Drawing& drawing) = 0;
 

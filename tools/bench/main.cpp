@@ -1,4 +1,5 @@
-// cinema-bench: plays the game as fast as it will go, drawing every frame at 1280 x 800, and prints what that cost.
+// cinema-bench: plays the game as fast as it will go, drawing every frame at 1280 x 800, and prints what that cost:
+// drawing only what changed, as the window does, and drawing each frame whole.
 #include <filesystem>
 #include <iostream>
 
@@ -29,14 +30,18 @@ std::string spread(const std::vector<double>& samples, int decimals) {
 void printTable(const std::vector<SceneCosts>& scenes) {
     constexpr double kFrameMilliseconds = 1000.0 / Driver::kFramesPerSecond;
     print(
-        "Times are milliseconds: median / 99th percentile / worst. Cores are those kept busy at 60 frames a second.\n");
-    print("| scene | set-up | logic | drawing | whole frame | worst in a drag | cores | peak MiB |");
-    print("|---|---|---|---|---|---|---|---|");
+        "Times are milliseconds: median / 99th percentile / worst. Cores are those kept busy at 60 frames a second, "
+        "drawing only what changed and, in the same run, drawing each frame whole.\n");
+    print(
+        "| scene | set-up | logic | drawing | whole frame | worst in a drag | cores | cores drawing whole | peak MiB "
+        "|");
+    print("|---|---|---|---|---|---|---|---|---|");
     for (const SceneCosts& costs : scenes) {
-        const double cores = costs.processorTime / (static_cast<double>(costs.whole.size()) * kFrameMilliseconds);
-        print(formatted("| %s | %.0f | %s | %s | %s | %.1f | %.1f | %.0f |", costs.scene.c_str(), costs.setUp,
+        const double frames = static_cast<double>(costs.whole.size()) * kFrameMilliseconds;
+        print(formatted("| %s | %.0f | %s | %s | %s | %.1f | %.2f | %.1f | %.0f |", costs.scene.c_str(), costs.setUp,
                         spread(costs.logic, 3).c_str(), spread(costs.drawing, 1).c_str(),
-                        spread(costs.whole, 1).c_str(), costs.worstWhileDragging, cores, costs.peakMebibytes));
+                        spread(costs.whole, 1).c_str(), costs.worstWhileDragging, costs.processorTime / frames,
+                        costs.wholeProcessorTime / frames, costs.peakMebibytes));
     }
 }
 
@@ -53,11 +58,14 @@ void tour(Player& player, const std::string& onlyJob) {
     print(formatted("\nPeak memory over the tour: %.0f MiB.", peakMebibytes()));
 }
 
-/// The median of drawing the same frame again and again.
+/// The median of drawing the same frame whole again and again.
 double stillFrameMilliseconds(Driver& game) {
     constexpr int kDraws = 30;
     std::vector<double> samples;
-    for (int draw = 0; draw < kDraws; ++draw) samples.push_back(millisecondsOf([&] { game.engine().present(); }));
+    for (int draw = 0; draw < kDraws; ++draw) {
+        game.engine().graphics->redrawWhole();
+        samples.push_back(millisecondsOf([&] { game.engine().present(); }));
+    }
     return percentile(samples, 0.5);
 }
 

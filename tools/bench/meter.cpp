@@ -51,10 +51,18 @@ Meter::~Meter() {
 void Meter::runFrame(const std::function<void()>& step) {
     const double processorBefore = processorMilliseconds();
     const double logic = std::exchange(touchTime_, 0) + millisecondsOf(step);
+    const double logicProcessorTime = processorMilliseconds() - processorBefore;
     const double drawing = millisecondsOf([this] { game_.engine().present(); });
+    const double processorTime = processorMilliseconds() - processorBefore;
+    // The same frame again, drawn whole, as every frame was before only what changed was drawn.
+    game_.engine().graphics->redrawWhole();
+    const double wholeBefore = processorMilliseconds();
+    game_.engine().present();
+    const double wholeProcessorTime = logicProcessorTime + processorMilliseconds() - wholeBefore;
 
     SceneCosts& costs = costsOf(game_.scene());
-    costs.processorTime += processorMilliseconds() - processorBefore;
+    costs.processorTime += processorTime;
+    costs.wholeProcessorTime += wholeProcessorTime;
     costs.peakMebibytes = std::max(costs.peakMebibytes, residentMebibytes());
     const bool built = builtSomething();
     if (std::exchange(scene_, director().runningScene()) != director().runningScene()) {

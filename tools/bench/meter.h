@@ -17,6 +17,7 @@ struct SceneCosts {
     std::vector<double> whole;
     double worstWhileDragging = 0;  ///< Frames that build a view or capture a picture aside.
     double processorTime = 0;       ///< On all cores together.
+    double wholeProcessorTime = 0;  ///< The same, had each frame been drawn whole.
     double peakMebibytes = 0;
 };
 

@@ -35,6 +35,39 @@ void addBelow(std::vector<Rect>& boxes, const Rect& box) {
     *above = above->united(box);
 }
 
+/// The box around all that differs from the picture's rim, if the rim is one colour.
+Rect detailOf(const SDL_Surface& pixels) {
+    const Uint32 rim = *pixelAt(pixels, 0, 0);
+    const auto plain = [&](int x, int y, int width, int height) {
+        for (int row = y; row < y + height; ++row) {
+            const std::span line(pixelAt(pixels, x, row), width);
+            if (std::ranges::any_of(line, [&](Uint32 pixel) { return pixel != rim; })) return false;
+        }
+        return true;
+    };
+    const Rect whole{0, 0, pixels.w, pixels.h};
+    if (!plain(0, 0, pixels.w, 1) || !plain(0, pixels.h - 1, pixels.w, 1) || !plain(0, 0, 1, pixels.h) ||
+        !plain(pixels.w - 1, 0, 1, pixels.h)) {
+        return whole;
+    }
+    int left = pixels.w;
+    int right = -1;
+    int top = pixels.h;
+    int bottom = -1;
+    for (int y = 0; y < pixels.h; ++y) {
+        const std::span line(pixelAt(pixels, 0, y), pixels.w);
+        const auto first = std::ranges::find_if(line, [&](Uint32 pixel) { return pixel != rim; });
+        if (first == line.end()) continue;
+        const auto last = std::ranges::find_if(line.rbegin(), line.rend(), [&](Uint32 pixel) { return pixel != rim; });
+        left = std::min(left, static_cast<int>(first - line.begin()));
+        right = std::max(right, static_cast<int>(line.rend() - last) - 1);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (right < 0) return {};
+    return Rect::between({left - 1, pixels.h - bottom - 2}, {right + 2, pixels.h - top + 1}).overlap(whole);
+}
+
 }  // namespace
 
 Uint32* pixelAt(const SDL_Surface& pixels, int x, int y) {
@@ -64,6 +97,8 @@ Coverage survey(const SDL_Surface& pixels) {
             run = fill;
         }
     }
+    constexpr int kFrameSized = 512 * 384;
+    coverage.detail = pixels.w * pixels.h >= kFrameSized ? detailOf(pixels).overlap(coverage.bounds) : coverage.bounds;
     return coverage;
 }
 

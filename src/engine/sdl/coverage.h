@@ -13,12 +13,15 @@ struct Coverage {
     std::vector<Rect> solid;    ///< Wholly opaque, so they need no blending.
     std::vector<Rect> blended;  ///< The rest.
     Rect bounds;
+    /// Outside it, and inside `bounds`, all is one colour. Filtering reaches a pixel beyond it.
+    Rect detail;
 };
 
 /// How a pixel's colour stands to its alpha. GL blends premultiplied colours, which filter without dark fringes.
 enum class Alpha { Straight, Premultiplied };
 
 // These take ARGB8888 pixels.
+/// Looks for the detail only in a picture that could cover a frame.
 Coverage survey(const SDL_Surface& pixels);
 bool isOneColour(const SDL_Surface& pixels);
 Uint32 premultiplied(Uint32 pixel);

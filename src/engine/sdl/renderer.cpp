@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "engine/files.h"
 #include "engine/journal.h"
@@ -29,6 +30,17 @@ std::vector<Vec2> keepInside(const std::vector<Vec2>& polygon, auto depth) {
         if (depth(from) * depth(to) < 0) kept.push_back(mix(from, to, depth(from) / (depth(from) - depth(to))));
     }
     return kept;
+}
+
+Rect boundsOf(std::span<const Vec2> points) {
+    if (points.empty()) return {};
+    Vec2 low = points.front();
+    Vec2 high = low;
+    for (const Vec2 point : points) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return Rect::between(low, high);
 }
 
 std::vector<Vec2> clipped(std::span<const Vec2> outline, const Rect& box) {
@@ -81,8 +93,36 @@ Screen& Renderer::screen(Size sizeIfNew) {
 
 void Renderer::present(Size frame, const Drawing& drawing) {
     const Screen& target = screen(frame);
-    paintTarget(frame, drawing);
+    SDL_Renderer* renderer = target.renderer();
+    record(next_, frame, drawing);
+    const Size output = next_.output();
+    const bool whole = !keepsLastFrame(output);
+    redrawn_ = whole ? std::vector{SDL_Rect{0, 0, static_cast<int>(output.width), static_cast<int>(output.height)}}
+                     : next_.changesSince(shown_);
+    std::swap(shown_, next_);
+    if (redrawn_.empty()) return;
+    // Without a frame to keep, each is drawn whole, straight on the window.
+    if (kept_) SDL_SetRenderTarget(renderer, kept_.get());
+    paint(shown_, whole ? std::vector{shown_.view()} : redrawn_, whole);
+    if (kept_) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, kept_.get(), nullptr, nullptr);
+    }
     target.present();
+}
+
+Surface Renderer::shownPixels() const {
+    if (!kept_ || !keptIsLast_) return nullptr;
+    SDL_Renderer* renderer = screen_->renderer();
+    const auto [width, height] = shown_.output();
+    Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetRenderTarget(renderer, kept_.get());
+    if (pixels && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch)) {
+        pixels.reset();
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    return pixels;
 }
 
 bool Renderer::savePng(const std::string& path, Size frame, const Drawing& drawing) {
@@ -94,7 +134,9 @@ bool Renderer::savePng(const std::string& path, Size frame, const Drawing& drawi
     const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     std::string png;
     if (target && pixels && SDL_SetRenderTarget(renderer, target.get()) == 0) {
-        paintTarget(frame, drawing);
+        DisplayList list;
+        record(list, frame, drawing);
+        paint(list, std::array{list.view()}, true);
         if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) == 0)
             png = encodePng(*pixels);
         SDL_SetRenderTarget(renderer, nullptr);
@@ -103,72 +145,145 @@ bool Renderer::savePng(const std::string& path, Size frame, const Drawing& drawi
     return !png.empty() && replaceFile(path, png);
 }
 
-void Renderer::paintTarget(Size frame, const Drawing& drawing) {
-    SDL_Renderer* renderer = screen_->renderer();
+void Renderer::record(DisplayList& list, Size frame, const Drawing& drawing) {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const SDL_Rect view = viewIn({width, height}, frame);
-    frame_ = {{}, frame};
-    frameToPixels_ = Affine::of({view.x, view.y + view.h}, 0, {view.w / frame.width, -view.h / frame.height});
-    SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, 255);
-    SDL_RenderClear(renderer);
-    // Pictures reach past the frame, and must not show on the bars.
-    SDL_RenderSetClipRect(renderer, &view);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer, &view);
+    SDL_GetRendererOutputSize(screen_->renderer(), &width, &height);
+    list.start(frame, viewIn({width, height}, frame), {width, height});
+    frameToPixels_ = list.toPixels();
+    recording_ = &list;
     drawing();
-    flush();
+    recording_ = nullptr;
+}
+
+bool Renderer::keepsLastFrame(Size output) {
+    int width = 0;
+    int height = 0;
+    if (!kept_ || SDL_QueryTexture(kept_.get(), nullptr, nullptr, &width, &height) != 0 ||
+        Size{width, height} != output) {
+        kept_.reset(SDL_CreateTexture(screen_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      static_cast<int>(output.width), static_cast<int>(output.height)));
+        if (kept_) SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+        keptIsLast_ = false;
+    }
+    return std::exchange(keptIsLast_, kept_ != nullptr);
+}
+
+void Renderer::paint(const DisplayList& list, std::span<const SDL_Rect> boxes, bool bars) {
+    SDL_Renderer* renderer = screen_->renderer();
+    frameToPixels_ = list.toPixels();
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, 255);
+        SDL_RenderClear(renderer);
+    }
+    for (const SDL_Rect& box : boxes) {
+        // Pictures reach past the frame, and must not show on the bars.
+        const SDL_Rect clip = overlapOf(box, list.view());
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer, &clip);
+        for (const Command& command : list.commands()) {
+            if (SDL_HasIntersection(&command.box, &clip)) paintCommand(command, list);
+        }
+        flush();
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void Renderer::paintCommand(const Command& command, const DisplayList& list) {
+    switch (command.kind) {
+        case Command::Kind::Region: return paintRegion(command);
+        case Command::Kind::Shape: return paintShape(command, list.outlineOf(command));
+        case Command::Kind::Fill:
+            const auto [r, g, b, a] = command.paint.tint;
+            return addPolygon({}, list.outlineOf(command), {}, {}, {r, g, b, a});
+    }
 }
 
 const TexturedPicture* Renderer::readyToDraw(const Picture& picture, const Rect& region, const Affine& toFrame,
                                              Paint paint) {
-    if (paint.tint.a == 0 || !toFrame.apply(region).intersects(frame_)) return nullptr;
+    if (paint.tint.a == 0 || !toFrame.apply(region).intersects(recording_->frame())) return nullptr;
     const auto& ours = static_cast<const TexturedPicture&>(picture);
     ours.upload(*screen_);
     return ours.texture() ? &ours : nullptr;
 }
 
+SDL_Rect Renderer::pixelsOf(const Rect& box, const Affine& toFrame) const {
+    return overlapOf(pixelsAround((frameToPixels_ * toFrame).apply(box)), recording_->view());
+}
+
 void Renderer::drawRegion(const Picture& picture, const Rect& region, const Affine& toFrame, Paint paint) {
     const TexturedPicture* ready = readyToDraw(picture, region, toFrame, paint);
     if (!ready) return;
-    const TexturedPicture::Level& level = ready->levelFor(scaleOf(toFrame), *screen_);
+    const Coverage& coverage = ready->coverage();
+    Command& command = recording_->add({.kind = Command::Kind::Region,
+                                        .picture = ready,
+                                        .serial = ready->serial(),
+                                        .region = region,
+                                        .toFrame = toFrame,
+                                        .paint = paint});
+    command.box = pixelsOf(region.overlap(coverage.bounds), toFrame);
+    // Moved over a view that it covers, a picture of one colour but for its detail changes only around the detail.
+    // The software renderer rounds each box of a picture to whole pixels, so there its seams move with it.
+    const bool whole = region == Rect{{}, picture.size()};
+    const bool full = ready->levelFor(scaleOf(toFrame), *screen_).texture.get() == ready->texture();
+    if (screen_->premultiplies() && whole && full && toFrame.axisAligned() &&
+        contains(pixelsWithin((frameToPixels_ * toFrame).apply(coverage.bounds)), recording_->view())) {
+        command.detail = pixelsOf(coverage.detail, toFrame);
+    }
+}
+
+void Renderer::paintRegion(const Command& command) {
+    const TexturedPicture& picture = *command.picture;
+    const TexturedPicture::Level& level = picture.levelFor(scaleOf(command.toFrame), *screen_);
     const auto add = [&](const Rect& box, SDL_BlendMode blend) {
         if (!box.empty()) {
-            addPolygon({level.texture.get(), blend}, cornersOf(box), toFrame, level.toTexture, colourFor(paint));
+            addPolygon({level.texture.get(), blend}, cornersOf(box), command.toFrame, level.toTexture,
+                       colourFor(command.paint));
         }
     };
 
     // Box by box pays only for a large picture, and leaves no cracks only while it is upright. A smaller copy blurs
     // the edges of the solid boxes, so it is drawn whole.
     constexpr float kLargeArea = 200 * 200;
-    const Coverage& coverage = ready->coverage();
+    const Rect& region = command.region;
+    const Coverage& coverage = picture.coverage();
     const bool whole = region == Rect{{}, picture.size()};
-    const bool full = level.texture.get() == ready->texture();
-    if (!whole || !full || !toFrame.axisAligned() || region.width * region.height < kLargeArea) {
-        return add(region.overlap(coverage.bounds), blendFor(paint));
+    const bool full = level.texture.get() == picture.texture();
+    if (!whole || !full || !command.toFrame.axisAligned() || region.width * region.height < kLargeArea) {
+        return add(region.overlap(coverage.bounds), blendFor(command.paint));
     }
-    const bool covers = paint.tint.a == 255 && !paint.additive;
-    for (const Rect& box : coverage.solid) add(box, covers ? SDL_BLENDMODE_NONE : blendFor(paint));
-    for (const Rect& box : coverage.blended) add(box, blendFor(paint));
+    const bool covers = command.paint.tint.a == 255 && !command.paint.additive;
+    for (const Rect& box : coverage.solid) add(box, covers ? SDL_BLENDMODE_NONE : blendFor(command.paint));
+    for (const Rect& box : coverage.blended) add(box, blendFor(command.paint));
 }
 
 void Renderer::drawShape(const Picture& picture, std::span<const Vec2> outline, const Affine& toFrame, Paint paint) {
-    if (const TexturedPicture* ready = readyToDraw(picture, {{}, picture.size()}, toFrame, paint)) {
-        const TexturedPicture::Level& level = ready->levelFor(scaleOf(toFrame), *screen_);
-        addPolygon({level.texture.get(), blendFor(paint)}, clipped(outline, ready->coverage().bounds), toFrame,
-                   level.toTexture, colourFor(paint));
-    }
+    const TexturedPicture* ready = readyToDraw(picture, {{}, picture.size()}, toFrame, paint);
+    if (!ready) return;
+    const std::vector<Vec2> shown = clipped(outline, ready->coverage().bounds);
+    ready->levelFor(scaleOf(toFrame), *screen_);  // made now, rather than while the frame is drawn
+    Command& command = recording_->add(
+        {.kind = Command::Kind::Shape, .picture = ready, .serial = ready->serial(), .toFrame = toFrame, .paint = paint},
+        shown);
+    command.box = pixelsOf(boundsOf(shown), toFrame);
+}
+
+void Renderer::paintShape(const Command& command, std::span<const Vec2> outline) {
+    const TexturedPicture::Level& level = command.picture->levelFor(scaleOf(command.toFrame), *screen_);
+    addPolygon({level.texture.get(), blendFor(command.paint)}, outline, command.toFrame, level.toTexture,
+               colourFor(command.paint));
+}
+
+void Renderer::fillShape(std::span<const Vec2> convexOutline, Colour colour) {
+    Command& command = recording_->add({.kind = Command::Kind::Fill, .paint = {colour}}, convexOutline);
+    command.box = pixelsOf(boundsOf(convexOutline), {});
 }
 
 float Renderer::scaleOf(const Affine& toFrame) const {
     const Affine toPixels = frameToPixels_ * toFrame;
     return std::sqrt(std::abs(toPixels.xAxis.x * toPixels.yAxis.y - toPixels.xAxis.y * toPixels.yAxis.x));
-}
-
-void Renderer::fillShape(std::span<const Vec2> convexOutline, Colour colour) {
-    addPolygon({}, convexOutline, {}, {}, {colour.r, colour.g, colour.b, colour.a});
 }
 
 SDL_BlendMode Renderer::blendFor(Paint paint) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics.h"
+#include "engine/sdl/display_list.h"
 #include "engine/sdl/screen.h"
 #include "engine/sdl/typesetter.h"
 
@@ -19,6 +20,7 @@ inline constexpr Colour kBars{0x1c, 0x10, 0x22};
 SDL_Rect viewIn(Size output, Size frame);
 
 /// Draws everything as batches of triangles through `SDL_RenderGeometry`, keeping the frame's shape in any window.
+/// It keeps the frame that it last showed, and redraws only where the next one differs.
 class Renderer final : public Graphics {
 public:
     /// Without a screen it opens one off screen when it first draws, and decodes no picture before that is drawn.
@@ -31,6 +33,12 @@ public:
     void drawRegion(const Picture& picture, const Rect& region, const Affine& toFrame, Paint paint) override;
     void drawShape(const Picture& picture, std::span<const Vec2> outline, const Affine& toFrame, Paint paint) override;
     void fillShape(std::span<const Vec2> convexOutline, Colour colour) override;
+    void redrawWhole() override { keptIsLast_ = false; }
+
+    /// What the window shows, as ARGB8888 from the top left; null before the first frame.
+    Surface shownPixels() const;
+    /// The boxes that the last `present` drew, in pixels from the top left.
+    std::span<const SDL_Rect> redrawn() const { return redrawn_; }
 
 private:
     /// What the triangles of one batch have in common.
@@ -41,9 +49,19 @@ private:
     };
 
     Screen& screen(Size sizeIfNew);
-    void paintTarget(Size frame, const Drawing& drawing);
+    /// Of the output that is drawn on now.
+    void record(DisplayList& list, Size frame, const Drawing& drawing);
+    /// Whether the frame kept shows the last one, and so can be drawn on where the next differs. Makes one anew where
+    /// there is none of the output's size; from then on it shows the next frame, if there can be one at all.
+    bool keepsLastFrame(Size output);
+    /// Draws the list where it reaches the boxes, and the bars too if asked.
+    void paint(const DisplayList& list, std::span<const SDL_Rect> boxes, bool bars);
+    void paintCommand(const Command& command, const DisplayList& list);
+    void paintRegion(const Command& command);
+    void paintShape(const Command& command, std::span<const Vec2> outline);
     /// Null when nothing of the picture would show.
     const TexturedPicture* readyToDraw(const Picture& picture, const Rect& region, const Affine& toFrame, Paint paint);
+    SDL_Rect pixelsOf(const Rect& box, const Affine& toFrame) const;
     /// How many pixels on screen one of the picture's pixels covers.
     float scaleOf(const Affine& toFrame) const;
     SDL_BlendMode blendFor(Paint paint) const;
@@ -56,8 +74,14 @@ private:
     bool decodesEarly_;
     std::optional<Typesetter> typesetter_;
 
-    Rect frame_;
-    Affine frameToPixels_;
+    DisplayList* recording_ = nullptr;
+    DisplayList shown_;  // the last frame presented
+    DisplayList next_;
+    Texture kept_;  // what `shown_` drew, if `keptIsLast_`
+    bool keptIsLast_ = false;
+    std::vector<SDL_Rect> redrawn_;
+
+    Affine frameToPixels_;  // of the list being recorded or painted
     Brush brush_;
     std::vector<SDL_Vertex> triangles_;
 };

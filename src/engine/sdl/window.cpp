@@ -1,5 +1,6 @@
 #include "engine/sdl/window.h"
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -120,6 +121,8 @@ void Window::handle(const SDL_Event& event, Engine& engine) {
     switch (event.type) {
         case SDL_QUIT: return close();
         case SDL_WINDOWEVENT: return handleWindowChange(event.window.event, engine);
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return engine.graphics->redrawWhole();
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE) engine.input.keyReleased(KeyCode::Back);
             return;
@@ -128,6 +131,12 @@ void Window::handle(const SDL_Event& event, Engine& engine) {
 }
 
 void Window::handleWindowChange(int change, Engine& engine) {
+    // What the window showed may be gone, or on another display.
+    constexpr std::array kLosesWhatIsShown{SDL_WINDOWEVENT_SHOWN,          SDL_WINDOWEVENT_EXPOSED,
+                                           SDL_WINDOWEVENT_RESIZED,        SDL_WINDOWEVENT_SIZE_CHANGED,
+                                           SDL_WINDOWEVENT_MAXIMIZED,      SDL_WINDOWEVENT_RESTORED,
+                                           SDL_WINDOWEVENT_DISPLAY_CHANGED};
+    if (std::ranges::find(kLosesWhatIsShown, change) != kLosesWhatIsShown.end()) engine.graphics->redrawWhole();
     const bool minimised = (SDL_GetWindowFlags(screen_->window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     if (change == SDL_WINDOWEVENT_FOCUS_LOST || minimised) {
         engine.input.liftFinger();

@@ -33,7 +33,8 @@ public:
     Platform platform(std::string assetFolder, std::string dataFolder) const;
 
     /// Runs frames until the window is closed. The left mouse button or a finger is the one touch, Escape is the back
-    /// key, and the game is paused while the window is minimised.
+    /// key, and the game is paused while the window is minimised. A window that was covered, restored, resized or
+    /// moved to another display is drawn whole again.
     void run(Engine& engine);
     /// Ends `run` after this frame.
     void close() { closed_ = true; }

@@ -5,6 +5,7 @@
 #include "engine/label.h"
 #include "engine/progress_timer.h"
 #include "engine/sdl/backends.h"
+#include "engine/sdl/coverage.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/screen.h"
 #include "engine/sdl/window.h"
@@ -387,6 +388,121 @@ TEST_P(InAWindow, TheFrameKeepsItsShapeBetweenPlainBars) {
     EXPECT_NEAR(disc.width, 720, 8);
     EXPECT_NEAR(disc.height, disc.width, 1);
     EXPECT_LE(length(disc.centre() - Vec2{kWidth / 2, kHeight / 2}), 4);
+}
+
+/// A window of 640 x 400 that draws each frame where it changed, checked against the same frame drawn whole.
+class DrawingChanges : public Drawing {
+protected:
+    void SetUp() override {
+        Drawing::SetUp();
+        auto ours = std::make_unique<sdl::Renderer>(sdl::Screen::offscreen({640, 400}));
+        renderer = ours.get();
+        start(std::move(ours));
+    }
+
+    static int areaOf(std::span<const SDL_Rect> boxes) {
+        int area = 0;
+        for (const SDL_Rect& box : boxes) area += box.w * box.h;
+        return area;
+    }
+
+    /// Presents the frame, and checks it against the frame drawn whole. Gives the boxes redrawn.
+    std::vector<SDL_Rect> presentAndCompare(const std::string& what) {
+        engine->present();
+        const std::vector<SDL_Rect> redrawn(renderer->redrawn().begin(), renderer->redrawn().end());
+        const sdl::Surface changed = renderer->shownPixels();
+        renderer->redrawWhole();
+        engine->present();
+        const sdl::Surface whole = renderer->shownPixels();
+        // The software renderer blends a box that is cut short by a shade differently.
+        const int rounding = GetParam() == std::string("software") ? 1 : 0;
+        int beyond = 0;
+        for (int y = 0; y < whole->h; ++y) {
+            for (int x = 0; x < whole->w; ++x) {
+                const Uint32 a = *sdl::pixelAt(*changed, x, y);
+                const Uint32 b = *sdl::pixelAt(*whole, x, y);
+                for (int shift = 0; shift < 24; shift += 8) {
+                    beyond +=
+                        std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > rounding;
+                }
+            }
+        }
+        EXPECT_EQ(beyond, 0) << what;
+        return redrawn;
+    }
+
+    sdl::Renderer* renderer = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(, DrawingChanges, testing::Values("opengl", "software"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(DrawingChanges, RedrawOnlyAroundWhatChangedAndShowWhatAWholeFrameWould) {
+    supplyFlag();
+    supplyPicture("sky.png", kStage, [](Vec2 at) { return Colour{0, static_cast<std::uint8_t>(at.x / 2), 200}; });
+    put("sky.png", kStage.centre());
+    Sprite* left = put("flag.png", {60, 60});
+    Sprite* right = put("flag.png", {330, 230}, 1);
+    Sprite* under = putSquare(kWhite, {340, 230});
+    auto* label = stage->add<Label>(2, "Hi", TextStyle{.font = "No Such Font", .size = 20});
+    label->setPosition({200, 150});
+    EXPECT_EQ(areaOf(presentAndCompare("the first frame")), 640 * 400);
+    EXPECT_THAT(presentAndCompare("a frame like the last"), testing::IsEmpty());
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[]{
+        {"moved",
+         [&] {
+             left->setPosition({64.5, 61});
+         }},
+        {"both moved",
+         [&] {
+             left->setPosition({60, 60}), right->setPosition({334, 229});
+         }},
+        {"scaled", [&] { left->setScale(1.3); }},
+        {"turned", [&] { right->setRotation(20); }},
+        {"mirrored", [&] { left->setFlippedX(true); }},
+        {"faded", [&] { right->setOpacity(100); }},
+        {"hidden", [&] { left->hide(); }},
+        {"shown", [&] { left->show(); }},
+        {"put in front", [&] { under->setZ(3); }},
+        {"put behind", [&] { under->setZ(0); }},
+        {"given a new picture", [&] { left->setPicture(testing::PrintToString(kWhite) + ".png"); }},
+        {"added",
+         [&] {
+             putSquare(kRed, {200, 50});
+         }},
+        {"removed", [&] { under->removeFromParent(); }},
+        {"given new text", [&] { label->setText("Hello"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        const int area = areaOf(presentAndCompare(what));
+        EXPECT_GT(area, 0) << what;
+        EXPECT_LT(area, 640 * 400 / 8) << what;
+    }
+    // Two changes far apart are redrawn as two boxes, not as the one around both.
+    left->setPosition({61, 60});
+    right->setPosition({331, 230});
+    EXPECT_EQ(presentAndCompare("two apart").size(), 2U);
+}
+
+TEST_P(DrawingChanges, DarknessWithAHoleRedrawsOnlyAroundTheHoleAsItMoves) {
+    supplyPicture("sky.png", kStage, kBlue);
+    const auto darkness = [](Vec2 at) { return length(at - Vec2{400, 400}) < 40 ? kClear : Colour{10, 0, 20, 230}; };
+    supplyPicture("darkness.png", {800, 800}, darkness);
+    put("sky.png", kStage.centre());
+    Sprite* dark = put("darkness.png", kStage.centre());
+    presentAndCompare("the first frame");
+
+    // The software renderer draws the darkness in boxes whose seams move with it, so it redraws the whole view.
+    const int most = GetParam() == std::string("software") ? 640 * 400 : 640 * 400 / 6;
+    for (const Vec2 place : {Vec2{210, 160}, Vec2{150, 100.5}, Vec2{300, 220}}) {
+        dark->setPosition(place);
+        EXPECT_LE(areaOf(presentAndCompare(testing::PrintToString(place))), most) << testing::PrintToString(place);
+    }
 }
 
 TEST(Letterbox, ShowsTheWholeFrameInAnyWindowAndOpensWindowsThatSitWell) {

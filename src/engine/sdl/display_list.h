@@ -1,0 +1,77 @@
+// A frame's drawing as a list of calls, kept so that the next frame redraws only the pixels where the two differ.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/graphics.h"
+#include "engine/sdl/handles.h"
+
+namespace cinema::sdl {
+
+class TexturedPicture;
+
+/// One call of a frame's drawing.
+struct Command {
+    enum class Kind : std::uint8_t { Region, Shape, Fill };
+
+    Kind kind = Kind::Fill;
+    const TexturedPicture* picture = nullptr;  ///< Only while its frame is drawn; a fill has none.
+    std::uint64_t serial = 0;                  ///< The picture's, which no other picture ever has.
+    Rect region;
+    Affine toFrame;
+    Paint paint;  ///< A fill's colour is its tint.
+    std::uint32_t outlineStart = 0;
+    std::uint32_t outlineSize = 0;
+    SDL_Rect box{};  ///< The pixels that it may change.
+    /// Where a picture that is one colour outside a box covers the whole view: the pixels of that box. Moved, it
+    /// changes only those before and after, since the same colour lies everywhere else.
+    std::optional<SDL_Rect> detail;
+};
+
+class DisplayList {
+public:
+    /// Empties the list for a frame shown in `view`, of an output of that many pixels.
+    void start(Size frame, const SDL_Rect& view, Size output);
+
+    /// Adds a call whose outline, if it has one, is given here, and returns it for its box to be set.
+    Command& add(const Command& command, std::span<const Vec2> outline = {});
+
+    std::span<const Command> commands() const { return commands_; }
+    std::span<const Vec2> outlineOf(const Command& command) const {
+        return std::span(outlines_).subspan(command.outlineStart, command.outlineSize);
+    }
+    const Rect& frame() const { return frame_; }
+    const SDL_Rect& view() const { return view_; }
+    Size output() const { return output_; }
+    /// From the frame to the output's pixels, which count from the top left.
+    const Affine& toPixels() const { return toPixels_; }
+
+    /// A few boxes in the view, apart from each other, outside which this list draws the same pixels as `before`.
+    /// Empty when nothing changed.
+    std::vector<SDL_Rect> changesSince(const DisplayList& before) const;
+
+private:
+    bool same(const Command& mine, const DisplayList& other, const Command& theirs) const;
+    std::size_t hashOf(const Command& command) const;
+
+    Rect frame_;
+    SDL_Rect view_{};
+    Size output_;
+    Affine toPixels_;
+    std::vector<Command> commands_;
+    std::vector<Vec2> outlines_;
+};
+
+/// The box of pixels whose centres may lie in `box`, given in pixels from the top left.
+SDL_Rect pixelsAround(const Rect& box);
+/// The box of pixels whose centres surely lie in `box`.
+SDL_Rect pixelsWithin(const Rect& box);
+SDL_Rect overlapOf(const SDL_Rect& a, const SDL_Rect& b);
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner);
+/// Joins boxes that overlap, or lie so near that one pass over both costs little more, into a few apart.
+std::vector<SDL_Rect> joined(std::vector<SDL_Rect> boxes);
+
+}  // namespace cinema::sdl
