@@ -1,8 +1,11 @@
 #include "engine/sdl/textured_picture.h"
 
+#include "engine/log.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace cinema::sdl {
 namespace {
@@ -40,18 +43,36 @@ Texture halvedByGl(SDL_Renderer* renderer, SDL_Texture* texture) {
     SDL_RenderGetClipRect(renderer, &clip);
     if (!half || SDL_SetRenderTarget(renderer, half.get()) != 0) return nullptr;
 
-    // Each texel's centre falls between four of the texture's, which filtering weighs alike.
-    const auto u = static_cast<float>(2 * halfWidth) / static_cast<float>(width);
-    const auto v = static_cast<float>(2 * halfHeight) / static_cast<float>(height);
-    const auto w = static_cast<float>(halfWidth);
-    const auto h = static_cast<float>(halfHeight);
+    // Each texel's centre falls between four of the texture's, which filtering weighs alike. An odd last row or
+    // column is a strip of its own that samples the middle of the texture's last, since texture coordinates end at 1.
+    struct Span {
+        float from, to, start, end;  // in texels of the half, and in texture coordinates
+    };
+    const auto spans = [](int texels) {
+        const int even = texels / 2;
+        const auto side = static_cast<float>(texels);
+        std::vector<Span> spans{{0, static_cast<float>(even), 0, 2 * static_cast<float>(even) / side}};
+        if (texels % 2 == 1)
+            spans.push_back({spans[0].to, spans[0].to + 1, (side - 0.5f) / side, (side - 0.5f) / side});
+        return spans;
+    };
     constexpr SDL_Color kWhole{255, 255, 255, 255};
-    const std::array<SDL_Vertex, 4> corners{
-        {{{0, 0}, kWhole, {0, 0}}, {{w, 0}, kWhole, {u, 0}}, {{w, h}, kWhole, {u, v}}, {{0, h}, kWhole, {0, v}}}};
-    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+    std::vector<SDL_Vertex> triangles;
+    for (const Span& x : spans(width)) {
+        for (const Span& y : spans(height)) {
+            const auto corner = [&](bool right, bool low) {
+                return SDL_Vertex{{right ? x.to : x.from, low ? y.to : y.from},
+                                  kWhole,
+                                  {right ? x.end : x.start, low ? y.end : y.start}};
+            };
+            triangles.insert(triangles.end(), {corner(false, false), corner(true, false), corner(true, true),
+                                               corner(false, false), corner(true, true), corner(false, true)});
+        }
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    const bool drawn = SDL_RenderGeometry(renderer, texture, corners.data(), corners.size(), kTriangles.data(),
-                                          kTriangles.size()) == 0;
+    const bool drawn =
+        SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0) == 0;
+    if (!drawn) logLine(std::string("Cannot halve a picture: ") + SDL_GetError());
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, clips ? &clip : nullptr);
     return drawn ? std::move(half) : nullptr;

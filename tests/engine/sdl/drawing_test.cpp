@@ -180,27 +180,35 @@ TEST_P(Drawing, PictureDrawnSmallIsAsSmoothAsOneMadeSmall) {
         const auto alpha = static_cast<std::uint8_t>((x * 37 + y * 11) % 256);
         return x % 2 == 0 ? Colour{255, 40, 0, 255} : y % 3 == 0 ? Colour{0, 90, 255, alpha} : kClear;
     };
-    supplyPicture("fine.png", {160, 160}, fine);
-    put("fine.png", {100, 100})->setScale(0.25);
-    const Shot frame = shot();
+    // An odd width at half the size, whose last column the smaller copies take twice.
+    supplyPicture("fine.png", {166, 168}, fine);
+    for (const int side : {4, 8}) {
+        Sprite* small = put("fine.png", {80, 80});
+        small->setAnchor({0, 0});
+        small->setScale(1.f / static_cast<float>(side));
+        const Shot frame = shot();
+        small->removeFromParent();
 
-    int worst = 0;
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 40; ++x) {
-            // Over black, a box of 4 x 4 pixels shows the mean of its colours weighed by their alpha.
-            std::array<int, 3> sums{};
-            for (int dy = 0; dy < 4; ++dy) {
-                for (int dx = 0; dx < 4; ++dx) {
-                    const Colour c = fine({4 * x + dx, 4 * y + dy});
-                    sums[0] += c.r * c.a, sums[1] += c.g * c.a, sums[2] += c.b * c.a;
+        int worst = 0;
+        for (int y = 0; y < 160 / side; ++y) {
+            for (int x = 0; x < 160 / side; ++x) {
+                // Over black, a box of side x side pixels shows the mean of its colours weighed by their alpha.
+                std::array<int, 3> sums{};
+                for (int dy = 0; dy < side; ++dy) {
+                    for (int dx = 0; dx < side; ++dx) {
+                        const Colour c = fine({side * x + dx, side * y + dy});
+                        sums[0] += c.r * c.a, sums[1] += c.g * c.a, sums[2] += c.b * c.a;
+                    }
+                }
+                const Colour shown = frame.at({80 + x, 80 + y});
+                const std::array<int, 3> channels{shown.r, shown.g, shown.b};
+                for (int c = 0; c < 3; ++c) {
+                    worst = std::max(worst, std::abs(channels[c] - sums[c] / (side * side * 255)));
                 }
             }
-            const Colour shown = frame.at({80 + x, 80 + y});
-            const std::array<int, 3> channels{shown.r, shown.g, shown.b};
-            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(channels[c] - sums[c] / (16 * 255)));
         }
+        EXPECT_LE(worst, 3) << "at 1/" << side;
     }
-    EXPECT_LE(worst, 3);
 }
 
 TEST_P(Drawing, ProgressTimersUncoverTheirPicture) {
