@@ -85,6 +85,8 @@ class DesktopProgram(unittest.TestCase):
 
         self.until("the hub shows", lambda: self.shows(hub),
                    lambda: self.shows(title) and self.click(buttons["MainScreen_play.png"]))
+        time.sleep(2)  # frames that draw only what changed, over what the window kept
+        self.assertTrue(self.shows(hub))
         self.until("the program ends", lambda: game.poll() is not None, lambda: self.xdotool("key", "Escape"))
         self.assertEqual(game.returncode, 0)
         self.assertTrue((self.home / ".local/share/cinema-crew/settings.json").exists())

@@ -149,7 +149,7 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 std::vector<SDL_Rect> joined(std::vector<SDL_Rect> boxes) {
     // Each pass over a box costs a walk through the frame's calls, so a little more area is cheaper than another.
     constexpr std::int64_t kNearEnough = 32 * 32;
-    constexpr std::size_t kMost = 8;
+    constexpr std::size_t kMost = 16;
     std::vector<SDL_Rect> apart;
     for (const SDL_Rect& box : boxes) {
         if (SDL_RectEmpty(&box)) continue;

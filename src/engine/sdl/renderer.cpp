@@ -101,7 +101,7 @@ void Renderer::present(Size frame, const Drawing& drawing) {
                      : next_.changesSince(shown_);
     std::swap(shown_, next_);
     if (redrawn_.empty()) return;
-    // Without a frame to keep, each is drawn whole, straight on the window.
+    // Where the window forgets what it showed, the frame is drawn on one kept aside, and all of it shown.
     if (kept_) SDL_SetRenderTarget(renderer, kept_.get());
     paint(shown_, whole ? std::vector{shown_.view()} : redrawn_, whole);
     if (kept_) {
@@ -112,12 +112,12 @@ void Renderer::present(Size frame, const Drawing& drawing) {
 }
 
 Surface Renderer::shownPixels() const {
-    if (!kept_ || !keptIsLast_) return nullptr;
+    if (!lastIsShown_) return nullptr;
     SDL_Renderer* renderer = screen_->renderer();
     const auto [width, height] = shown_.output();
     Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
                                                   SDL_PIXELFORMAT_ARGB8888));
-    SDL_SetRenderTarget(renderer, kept_.get());
+    if (kept_) SDL_SetRenderTarget(renderer, kept_.get());
     if (pixels && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch)) {
         pixels.reset();
     }
@@ -157,16 +157,18 @@ void Renderer::record(DisplayList& list, Size frame, const Drawing& drawing) {
 }
 
 bool Renderer::keepsLastFrame(Size output) {
-    int width = 0;
-    int height = 0;
-    if (!kept_ || SDL_QueryTexture(kept_.get(), nullptr, nullptr, &width, &height) != 0 ||
-        Size{width, height} != output) {
+    const bool sameSize = shown_.output() == output;
+    if (screen_->keepsWhatIsShown()) {
+        kept_.reset();
+    } else if (!kept_ || !sameSize) {
         kept_.reset(SDL_CreateTexture(screen_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       static_cast<int>(output.width), static_cast<int>(output.height)));
         if (kept_) SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
-        keptIsLast_ = false;
+        lastIsShown_ = false;
     }
-    return std::exchange(keptIsLast_, kept_ != nullptr);
+    // Without a frame to keep, each is drawn whole.
+    const bool keeps = screen_->keepsWhatIsShown() || kept_;
+    return std::exchange(lastIsShown_, keeps) && keeps && sameSize;
 }
 
 void Renderer::paint(const DisplayList& list, std::span<const SDL_Rect> boxes, bool bars) {

@@ -20,7 +20,7 @@ inline constexpr Colour kBars{0x1c, 0x10, 0x22};
 SDL_Rect viewIn(Size output, Size frame);
 
 /// Draws everything as batches of triangles through `SDL_RenderGeometry`, keeping the frame's shape in any window.
-/// It keeps the frame that it last showed, and redraws only where the next one differs.
+/// It draws a frame only where it differs from the last, over what the window still shows or a frame kept aside.
 class Renderer final : public Graphics {
 public:
     /// Without a screen it opens one off screen when it first draws, and decodes no picture before that is drawn.
@@ -33,7 +33,7 @@ public:
     void drawRegion(const Picture& picture, const Rect& region, const Affine& toFrame, Paint paint) override;
     void drawShape(const Picture& picture, std::span<const Vec2> outline, const Affine& toFrame, Paint paint) override;
     void fillShape(std::span<const Vec2> convexOutline, Colour colour) override;
-    void redrawWhole() override { keptIsLast_ = false; }
+    void redrawWhole() override { lastIsShown_ = false; }
 
     /// What the window shows, as ARGB8888 from the top left; null before the first frame.
     Surface shownPixels() const;
@@ -51,8 +51,8 @@ private:
     Screen& screen(Size sizeIfNew);
     /// Of the output that is drawn on now.
     void record(DisplayList& list, Size frame, const Drawing& drawing);
-    /// Whether the frame kept shows the last one, and so can be drawn on where the next differs. Makes one anew where
-    /// there is none of the output's size; from then on it shows the next frame, if there can be one at all.
+    /// Whether what is drawn on, the window or a frame kept aside, shows the last frame, and so can be drawn on where
+    /// the next differs. Makes a frame to keep where the window forgets, and from then on expects the next frame.
     bool keepsLastFrame(Size output);
     /// Draws the list where it reaches the boxes, and the bars too if asked.
     void paint(const DisplayList& list, std::span<const SDL_Rect> boxes, bool bars);
@@ -77,8 +77,8 @@ private:
     DisplayList* recording_ = nullptr;
     DisplayList shown_;  // the last frame presented
     DisplayList next_;
-    Texture kept_;  // what `shown_` drew, if `keptIsLast_`
-    bool keptIsLast_ = false;
+    Texture kept_;              // where the window forgets what it showed
+    bool lastIsShown_ = false;  // what is drawn on shows `shown_`
     std::vector<SDL_Rect> redrawn_;
 
     Affine frameToPixels_;  // of the list being recorded or painted

@@ -1,6 +1,7 @@
 #include "engine/sdl/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
@@ -14,6 +15,17 @@ namespace {
 bool fellBackToNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// Mesa's rasterisers that run on the processor copy a frame to the window when it is shown, and keep it to draw on.
+bool glKeepsWhatIsShown() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRendererName = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    const std::string_view renderer = name ? name : "";
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast"},
+                               [&](const char* word) { return renderer.find(word) != std::string_view::npos; });
 }
 
 }  // namespace
@@ -73,6 +85,8 @@ void Screen::open(const std::string& title, Size size, Uint32 flags) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer(), &info);
     accelerated_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    // The software renderer draws on the window's own pixels, and off screen nothing is ever swapped.
+    keepsWhatIsShown_ = !accelerated_ || offscreen_ || glKeepsWhatIsShown();
     // Filtering colours that are not premultiplied would give every picture a dark fringe.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, premultiplies() ? "linear" : "nearest");
     if (!accelerated_) logLine("There is no GL; drawing with the software renderer.");

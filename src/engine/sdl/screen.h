@@ -27,6 +27,12 @@ public:
     /// GL blends premultiplied colours, which filter without dark fringes; the software renderer cannot.
     bool premultiplies() const { return accelerated_; }
 
+    /// Whether the window's pixels still hold the frame last shown when the next is drawn, so that it can be drawn
+    /// only where it differs. Where a GPU shows frames, they take turns in buffers that are left undefined.
+    bool keepsWhatIsShown() const { return keepsWhatIsShown_; }
+    /// For a test of what is drawn where it is not.
+    void forgetWhatIsShown() { keepsWhatIsShown_ = false; }
+
     /// Shows the frame. Off screen, where nothing would wait for it, this waits until it is drawn.
     void present() const;
 
@@ -38,6 +44,7 @@ private:
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     bool accelerated_ = false;
     bool offscreen_ = false;
+    bool keepsWhatIsShown_ = false;
 };
 
 }  // namespace cinema::sdl

@@ -399,14 +399,20 @@ TEST_P(InAWindow, TheFrameKeepsItsShapeBetweenPlainBars) {
 }
 
 /// A window of 640 x 400 that draws each frame where it changed, checked against the same frame drawn whole.
+/// On GL the window may keep what it shows, or the frame may be kept aside, where a GPU shows frames.
 class DrawingChanges : public Drawing {
 protected:
     void SetUp() override {
-        Drawing::SetUp();
-        auto ours = std::make_unique<sdl::Renderer>(sdl::Screen::offscreen({640, 400}));
+        const std::string way = GetParam();
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, way.substr(0, way.find(' ')).c_str(), SDL_HINT_OVERRIDE);
+        auto screen = sdl::Screen::offscreen({640, 400});
+        if (way.ends_with("kept aside")) screen->forgetWhatIsShown();
+        auto ours = std::make_unique<sdl::Renderer>(screen);
         renderer = ours.get();
         start(std::move(ours));
     }
+
+    bool software() const { return GetParam() == std::string("software"); }
 
     static int areaOf(std::span<const SDL_Rect> boxes) {
         int area = 0;
@@ -423,7 +429,7 @@ protected:
         engine->present();
         const sdl::Surface whole = renderer->shownPixels();
         // The software renderer blends a box that is cut short by a shade differently.
-        const int rounding = GetParam() == std::string("software") ? 1 : 0;
+        const int rounding = software() ? 1 : 0;
         int beyond = 0;
         for (int y = 0; y < whole->h; ++y) {
             for (int x = 0; x < whole->w; ++x) {
@@ -442,8 +448,12 @@ protected:
     sdl::Renderer* renderer = nullptr;
 };
 
-INSTANTIATE_TEST_SUITE_P(, DrawingChanges, testing::Values("opengl", "software"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, DrawingChanges, testing::Values("opengl", "opengl on a frame kept aside", "software"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
 
 TEST_P(DrawingChanges, RedrawOnlyAroundWhatChangedAndShowWhatAWholeFrameWould) {
     supplyFlag();
@@ -506,7 +516,7 @@ TEST_P(DrawingChanges, DarknessWithAHoleRedrawsOnlyAroundTheHoleAsItMoves) {
     presentAndCompare("the first frame");
 
     // The software renderer draws the darkness in boxes whose seams move with it, so it redraws the whole view.
-    const int most = GetParam() == std::string("software") ? 640 * 400 : 640 * 400 / 6;
+    const int most = software() ? 640 * 400 : 640 * 400 / 6;
     for (const Vec2 place : {Vec2{210, 160}, Vec2{150, 100.5}, Vec2{300, 220}}) {
         dark->setPosition(place);
         EXPECT_LE(areaOf(presentAndCompare(testing::PrintToString(place))), most) << testing::PrintToString(place);
