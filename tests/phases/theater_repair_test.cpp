@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kBack = "Setting_Back.png";
 constexpr const char* kClose = "Setting_Close.png";
+constexpr const char* kHintButton = "Setting_Hint.png";
 constexpr const char* kArrow = "Arrow_Indication.png";
 constexpr const char* kHand = "Indication_Hand.png";
 constexpr Vec2 kFingertip{-27, 10};  // from the middle of the hand
@@ -185,7 +186,7 @@ TEST_F(TheaterRepair, TheSpotsWaitForTheTapeAndTheGirlNagsOnlyInTheHall) {
 TEST_F(TheaterRepair, ATapWhereAHandPointsOpensThatRepair) {
     cutTape();
     player().wait(5);
-    ASSERT_TRUE(player().tapOn("Setting_Hint.png"));
+    ASSERT_TRUE(player().tapOn(kHintButton));
     player().wait(0.7);
     const std::vector<SeenNode> hands = player().seeAll(kHand);
     ASSERT_EQ(hands.size(), 3U);
@@ -194,6 +195,30 @@ TEST_F(TheaterRepair, ATapWhereAHandPointsOpensThatRepair) {
         open(repair);
         press(kBack);
     }
+}
+
+TEST_F(TheaterRepair, AHintButtonThatIsBusyLetsNoPressThroughToTheScreenUnderIt) {
+    constexpr const char* kScreenVoice = "Let's fix the problem.mp3";
+    cutTape();
+    ASSERT_TRUE(player().waitForInput());
+    const Vec2 button = middleOf(kHintButton);
+    ASSERT_TRUE(player().see(kProjector.damage).value().box.contains(button));
+
+    // Pressed twice within its turn, and pressed in the second after a view is closed with the back button.
+    player().tap(button);
+    player().wait(0.3);
+    player().tap(button);
+    open(kSeat);
+    press(kBack);
+    EXPECT_FALSE(sees(kSeat.closeUp));
+    player().tap(button);
+    player().wait(3);
+    EXPECT_EQ(heard(kScreenVoice), 0);
+    EXPECT_FALSE(sees(kProjector.closeUp));
+
+    player().tap(kProjector.spot);
+    player().wait(3);
+    EXPECT_EQ(heard(kScreenVoice), 1);
 }
 
 TEST_F(TheaterRepair, TheBackKeyClosesOneThingAtATimeAndEndsTheDrag) {

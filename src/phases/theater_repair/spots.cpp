@@ -36,7 +36,9 @@ void Phase5_Fix_Theater_View::after_Scissor_Particle() {
 }
 
 bool Phase5_Fix_Theater_View::pressHint() {
-    if (!touches(hint_Button) || hint_Button->tag() == kBusy || !hint_Button->visible()) return false;
+    if (!hint_Button->visible() || !touches(hint_Button)) return false;
+    // It lies on the cinema screen, and a press that it does not answer must not open the projector instead.
+    if (hint_Button->tag() == kBusy) return true;
     TapSound();
     show_Hint();
     hint_Button->setTag(kBusy);
