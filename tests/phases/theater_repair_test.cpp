@@ -156,11 +156,14 @@ TEST_F(TheaterRepair, TheMenuButtonWorksOverAViewAndIsSeenThere) {
 TEST_F(TheaterRepair, TheShowWaitsForAllThreeRepairsInAnyOrder) {
     for (const auto& order : {std::array{kSeat, kProjector, kStair}, std::array{kProjector, kStair, kSeat}}) {
         cutTape();
+        bool hintButtonBack = true;  // after the tape, and after the stair and the seat, but not the projector
         for (const Repair& repair : order) {
+            SCOPED_TRACE(repair.closeUp);
             ASSERT_TRUE(player().waitForInput());
-            EXPECT_TRUE(sees("Setting_Hint.png"));
+            EXPECT_EQ(sees(kHintButton), hintButtonBack);
             mend(repair);
             player().wait(4);
+            hintButtonBack = std::string_view(repair.closeUp) != kProjector.closeUp;
         }
         EXPECT_FALSE(game().inputOn());
         EXPECT_EQ(heard("after_fix_seat.mp3"), 1);

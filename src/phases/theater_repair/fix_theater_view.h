@@ -61,6 +61,9 @@ private:
     void create_Seat_View();
     void create_Screen_Main_View();
     void close_Screen_Main_View();
+    /// The stair's and the seat's views close by themselves; the hint button comes back with the girl. After the
+    /// projector it stays away.
+    void closeUpDone(Spot& spot, float seconds);
     void is_SubView_Done(Spot& spot, float girlDelay);
 
     // show.cpp

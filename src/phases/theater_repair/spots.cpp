@@ -78,11 +78,16 @@ bool Phase5_Fix_Theater_View::tapSpot() {
 }
 
 void Phase5_Fix_Theater_View::create_Stair_View() {
-    subView = add<StairView>(kSubViewZ, *this, [this] { is_SubView_Done(stair, 3.5f); });
+    subView = add<StairView>(kSubViewZ, *this, [this] { closeUpDone(stair, 3.5f); });
 }
 
 void Phase5_Fix_Theater_View::create_Seat_View() {
-    subView = add<SeatView>(kSubViewZ, *this, [this] { is_SubView_Done(seat, 2.5f); });
+    subView = add<SeatView>(kSubViewZ, *this, [this] { closeUpDone(seat, 2.5f); });
+}
+
+void Phase5_Fix_Theater_View::closeUpDone(Spot& spot, float seconds) {
+    is_SubView_Done(spot, seconds);
+    hint_Button->run(wait(seconds), appear());
 }
 
 void Phase5_Fix_Theater_View::create_Screen_Main_View() {
