@@ -31,7 +31,8 @@ private:
         Emitter* done_Sparkles = nullptr;
         bool done = false;
 
-        /// The hand points a little beside two of the areas, so a tap on its fingertip counts too.
+        /// Where the hand's fingertip lies beside the area, as it does for the stair and the seat, a tap on the
+        /// fingertip counts too.
         bool takesTap(Vec2 finger) const;
     };
 

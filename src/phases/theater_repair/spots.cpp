@@ -57,7 +57,9 @@ void Phase5_Fix_Theater_View::show_Hint() {
 
 bool Phase5_Fix_Theater_View::Spot::takesTap(Vec2 finger) const {
     constexpr Rect kAroundFingertip{-70, -35, 90, 90};
-    return area.contains(finger) || kAroundFingertip.contains(finger - hintPoint);
+    if (area.contains(finger)) return true;
+    const bool pointsBeside = !area.contains(hintPoint + HintAnimation::kFingertip);
+    return pointsBeside && kAroundFingertip.contains(finger - hintPoint);
 }
 
 bool Phase5_Fix_Theater_View::tapSpot() {
