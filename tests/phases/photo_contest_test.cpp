@@ -209,6 +209,29 @@ TEST_F(PhotoContest, TheJudgesDoNotBeginToSpeakOnceThePlayerHasMovedOn) {
     }
 }
 
+TEST_F(PhotoContest, ThePhotoPopupIsOpenFromTheMomentTheInputIsBack) {
+    constexpr const char* kThumb = "Phase1_PhotoView_Panel_Button3_Thumb1.png";
+    enum class Touch { BackKey, CloseButton, ThumbUnderThePopup };
+    for (const Touch touch : {Touch::BackKey, Touch::CloseButton, Touch::ThumbUnderThePopup}) {
+        SCOPED_TRACE(static_cast<int>(touch));
+        start(kPhotoContest);
+        ASSERT_TRUE(pick(player(), 3, 2));
+        ASSERT_TRUE(player().tapOn(kCamera));
+        ASSERT_TRUE(player().waitForInput());
+        ASSERT_TRUE(player().see(kAnyPhoto));
+        switch (touch) {
+            case Touch::BackKey: game().back(); break;
+            case Touch::CloseButton: ASSERT_TRUE(player().tapOn(kClose)); break;
+            case Touch::ThumbUnderThePopup: ASSERT_TRUE(player().tapOn(kThumb)); break;
+        }
+        player().wait(1);
+        EXPECT_EQ(game().scene(), "Phase1_PhotoView");
+        EXPECT_EQ(worn(player(), 3), 2);
+        EXPECT_EQ(player().see(kAnyPhoto).has_value(), touch == Touch::ThumbUnderThePopup);
+        EXPECT_EQ(player().see(kCamera).has_value(), touch != Touch::ThumbUnderThePopup);
+    }
+}
+
 TEST_F(PhotoContest, ThePlayButtonAnswersWhereItShowsUnderABanner) {
     start(kPhotoContest);
     game().banner("90");
