@@ -197,14 +197,16 @@ TEST_F(PhotoContest, MashingTheDoneButtonSkipsTheVotesAndStartsNoSecondContest) 
     EXPECT_TRUE(finish(player(), kPhotoContest));
 }
 
-TEST_F(PhotoContest, TheJudgesDoNotBeginToSpeakOnceThePlayerHasMovedOn) {
+TEST_F(PhotoContest, AnEarlyPlayLetsTheJudgesSpeakButLeavingKeepsThemQuiet) {
     for (const bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "back key" : "Play");
         start(kPhotoContest);
         enterContest();
         ASSERT_TRUE(player().waitUntil([&] { return game().inputOn() && showing(kPlay) == 1; }));
+        ASSERT_EQ(heard(kKeepVoting), 0) << "the line should be about to start";
         leaving ? game().back() : player().tap(player().see(kPlay).value().box.centre());
         player().wait(2);
-        EXPECT_EQ(heard(kKeepVoting), 0);
+        EXPECT_EQ(heard(kKeepVoting), leaving ? 0 : 1);  // not over the hub
         EXPECT_EQ(showing(kRivals), leaving ? 0 : 2);
     }
 }

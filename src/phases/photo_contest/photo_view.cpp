@@ -77,7 +77,7 @@ void Phase1_PhotoView::onKeyReleased(KeyCode key) {
     } else if (isOpen(result_Panel)) {
         returnToStudio();
     } else {
-        judge_Panel->hush();
+        judge_Panel->hush();  // a line about to start would go on over the hub
         navigate();
     }
 }
