@@ -410,6 +410,26 @@ TEST_F(TheaterRepair, EachPartOfTheProjectorFitsOnlyItsOwnPlace) {
     expectToFinish();
 }
 
+TEST_F(TheaterRepair, AToolWhoseLiftWasLostInALockGoesHomeAtTheNextTouch) {
+    constexpr const char* kScrewdriver = "Phs5_Screw_Tool?.png";
+    begin(kStair);
+    player().wait(3);  // until the view has said what to do
+    const Vec2 home = middleOf(kScrewdriver);
+    player().press(home);
+    player().slideTo(home - Vec2{0, 150});
+    game().engine().input.setEnabled(false);  // the finger lifts while the input is off
+    player().lift();
+    game().engine().input.setEnabled(true);
+    forgetEvents();
+
+    player().press({100, 150});
+    player().slideTo({300, 150});
+    player().wait(0.5);
+    EXPECT_EQ(heard("object go to its place.mp3"), 1);
+    EXPECT_EQ(middleOf(kScrewdriver), home);
+    player().lift();
+}
+
 TEST_F(TheaterRepair, TheHallTakesNoTapsThroughAFinishedView) {
     begin(kSeat);
     playUntil([&] { return !sees(kSeat.damage); });
