@@ -44,8 +44,10 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+/// Writes a new file at `path`. Whatever lay there, a link included, is removed first and never written through.
 bool writeAfresh(const std::string& path, std::string_view bytes) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     return file && writeAll(file.get(), bytes) && ::fsync(file.get()) == 0 && file.close();
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "driver/scratch_folder.h"
 
@@ -12,6 +13,30 @@ namespace cinema {
 namespace {
 
 namespace fs = std::filesystem;
+
+TEST(ReplacedFile, IsNeverWrittenThroughWhatLiesInItsDraftsPlace) {
+    const ScratchFolder folder;
+    const std::string path = folder / "settings.json";
+    const std::string draft = path + ".new";
+    const std::string other = folder / "photo.png";
+    const std::string nowhere = folder / "planted";
+    const std::pair<const char*, std::function<void()>> plantings[]{
+        {"a link", [&] { fs::create_symlink(other, draft); }},
+        {"a link to a file that is not there yet", [&] { fs::create_symlink(nowhere, draft); }},
+        {"a second name of another file", [&] { fs::create_hard_link(other, draft); }},
+        {"a draft that a kill left behind", [&] { std::ofstream(draft) << "half a draft"; }},
+    };
+    for (const auto& [planted, plant] : plantings) {
+        SCOPED_TRACE(planted);
+        std::ofstream(other) << "the player's own";
+        plant();
+        ASSERT_TRUE(replaceFile(path, "new"));
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(readFile(other), "the player's own");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+    }
+}
 
 TEST(ReadFile, SaysWhyAFileCannotBeRead) {
     const ScratchFolder folder;
