@@ -59,9 +59,7 @@ class DesktopProgram(unittest.TestCase):
         self.start_display()
         game = self.start(PROGRAM, "--assets", ASSETS)
 
-        self.until("the title shows", lambda: self.shows(title))
-        window = self.xdotool("search", "--name", "^Cinema Crew$").split()[-1]
-        self.xdotool("windowfocus", window)
+        self.focus_on_title(title)
 
         self.until("a picture is shared", viewed.exists, lambda: self.click(buttons["MainScreen_share.png"]))
         self.assertTrue(viewed.read_text().startswith(f"file://{self.home}/Pictures/Cinema%20Crew"))
@@ -71,6 +69,29 @@ class DesktopProgram(unittest.TestCase):
         self.until("the program ends", lambda: game.poll() is not None, lambda: self.xdotool("key", "Escape"))
         self.assertEqual(game.returncode, 0)
         self.assertTrue((self.home / ".local/share/cinema-crew/settings.json").exists())
+
+    def test_the_more_games_button_gives_the_opener_only_a_web_address(self):
+        buttons, title, _ = self.rehearse()
+        viewed = self.install_viewer()
+
+        def opened() -> list[str]:
+            return viewed.read_text().splitlines() if viewed.exists() else []
+
+        data = self.home / ".local/share/cinema-crew"
+        data.mkdir(parents=True)
+        (data / "settings.json").write_text(json.dumps({"MoreGamesUrl": "--manual"}))
+        self.start_display()
+        log = self.home / "log"
+        with log.open("w") as output:
+            self.start(PROGRAM, "--assets", ASSETS, stderr=output)
+
+        self.focus_on_title(title)
+        self.until("the address is refused", lambda: "no web address" in log.read_text() or opened(),
+                   lambda: self.click(buttons["MS_MoreButton.png"]))
+        self.until("a picture is shared", lambda: any("/Pictures/" in address for address in opened()),
+                   lambda: self.click(buttons["MainScreen_share.png"]))
+        self.assertEqual(len(opened()), 1, opened())
+        self.assertTrue(opened()[0].startswith(f"file://{self.home}/Pictures/"))
 
     def rehearse(self):
         """Learns from the driver where the title's buttons are, and what the two screens look like."""
@@ -89,7 +110,7 @@ class DesktopProgram(unittest.TestCase):
     def install_viewer(self) -> Path:
         """Stands in for the system's viewer, and gives the file in which it notes what it was asked to open."""
         viewer = self.home / "xdg-open"
-        viewer.write_text('#!/bin/sh\necho "$1" > "$HOME/$$" && mv "$HOME/$$" "$HOME/viewed"\n')
+        viewer.write_text('#!/bin/sh\n{ cat "$HOME/viewed"; echo "$@"; } > "$HOME/$$" 2>/dev/null; mv "$HOME/$$" "$HOME/viewed"\n')
         viewer.chmod(0o755)
         return self.home / "viewed"
 
@@ -102,6 +123,10 @@ class DesktopProgram(unittest.TestCase):
         server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % SCREEN, "-fbdir", self.home,
                             "-nolisten", "tcp", "-noreset", stdout=subprocess.PIPE, text=True)
         self.environment["DISPLAY"] = ":%d" % int(server.stdout.readline())
+
+    def focus_on_title(self, title: Image.Image):
+        self.until("the title shows", lambda: self.shows(title))
+        self.xdotool("windowfocus", self.xdotool("search", "--name", "^Cinema Crew$").split()[-1])
 
     def shows(self, reference: Image.Image) -> bool:
         pixels = (self.home / "Xvfb_screen0").read_bytes()[-4 * SCREEN[0] * SCREEN[1]:]
