@@ -91,7 +91,7 @@ Mainscreen::Mainscreen() {
 }
 
 void Mainscreen::CreateBg() {
-    bg_Sprite = place(this, {"MainScreen_bg.png", kFrameCentre});
+    bg_Sprite = place(this, {kBackground, kFrameCentre});
     for (int row = 1; row <= kSeatRows; ++row) {
         place(this, {formatted("mainscreen_char_%d.png", row), kFrameCentre, row});
     }

@@ -52,6 +52,25 @@ class DesktopProgram(unittest.TestCase):
                 self.assertEqual(result.returncode, status, result.stderr)
                 self.assertIn(message, result.stderr if status else result.stdout)
 
+    def test_a_folder_without_the_games_assets_is_refused_at_once(self):
+        empty, wrong = self.home / "empty", self.home / "wrong"
+        empty.mkdir()
+        wrong.mkdir()
+        (wrong / "holiday.png").write_bytes(Path(ASSETS, "MainScreen_bg.png").read_bytes())
+        for folder in (empty, wrong):
+            with self.subTest(folder.name):
+                self.assertEqual(self.run_offscreen(folder, "Orsin End"),
+                                 (1, f"cinema-crew: The folder {folder} holds none of the game's assets.\n"))
+
+    def test_a_folder_with_some_of_the_games_assets_plays(self):
+        folder = self.home / "without pictures"
+        folder.mkdir()
+        for asset in Path(ASSETS).iterdir():
+            if asset.suffix != ".png":
+                (folder / asset.name).symlink_to(asset)
+        status, errors = self.run_offscreen(folder, "Missing or damaged: MainScreen_bg.png")
+        self.assertEqual(status, 0, errors)
+
     def test_mouse_leads_from_the_title_to_the_hub_and_escape_leaves(self):
         buttons, title, hub = self.rehearse()
         self.assertFalse(alike(title, hub))
@@ -114,8 +133,23 @@ class DesktopProgram(unittest.TestCase):
         viewer.chmod(0o755)
         return self.home / "viewed"
 
-    def start(self, *command, **options) -> subprocess.Popen:
-        process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd=self.home, **options))
+    def run_offscreen(self, assets, until: str) -> tuple[int, str]:
+        """Runs the program without a display, on a sound library that knows of no sound card, until it has said
+        `until` or ended. Gives its exit status and its whole standard error."""
+        no_cards = self.home / "asound.conf"
+        no_cards.touch()
+        environment = {**self.environment, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "alsa",
+                       "ALSA_CONFIG_PATH": str(no_cards)}
+        errors = self.home / "errors"
+        with errors.open("w") as output:
+            game = self.start(PROGRAM, "--assets", assets, environment=environment, stderr=output)
+        self.until(f"it says {until!r}", lambda: game.poll() is not None or until in errors.read_text())
+        game.terminate()
+        return game.wait(PATIENCE), errors.read_text()
+
+    def start(self, *command, environment=None, **options) -> subprocess.Popen:
+        process = self.enterContext(subprocess.Popen(command, env=environment or self.environment, cwd=self.home,
+                                                     **options))
         self.addCleanup(process.terminate)
         return process
 
