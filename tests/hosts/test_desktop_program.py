@@ -71,6 +71,11 @@ class DesktopProgram(unittest.TestCase):
         status, errors = self.run_offscreen(folder, "Missing or damaged: MainScreen_bg.png")
         self.assertEqual(status, 0, errors)
 
+    def test_without_a_sound_card_one_sentence_says_so(self):
+        self.assertEqual(self.run_offscreen(ASSETS, "playing without sound"),
+                         (0, "main: cinema_app_init\nOrsin Start\nThere is no audio device; playing without sound.\n"
+                             "Orsin End\n"))
+
     def test_mouse_leads_from_the_title_to_the_hub_and_escape_leaves(self):
         buttons, title, hub = self.rehearse()
         self.assertFalse(alike(title, hub))
