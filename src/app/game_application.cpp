@@ -1,6 +1,9 @@
 #include "app/game_application.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <filesystem>
 
 #include "app/demo_class.h"
 #include "app/globals.h"
@@ -16,6 +19,9 @@
 
 namespace cinema {
 namespace {
+
+constexpr const char* kPhraseTable = "MultiLanguage.plist";
+constexpr const char* kLaunchTune = "level screen.mp3";
 
 /// The record of cached skeletons keeps their names under the keys "1000", "1001" and so on, up to a stored number.
 /// That number may be damaged, so this goes through the keys that there are instead of counting up to it.
@@ -64,15 +70,23 @@ void useWideLayout() {
 
 GameApplication::GameApplication() { logLine("Orsin Start"); }
 
+bool GameApplication::isAssetFolder(const std::string& folder) {
+    constexpr std::array kFirstRead{kPhraseTable, kLaunchTune, Mainscreen::kBackground};
+    return std::ranges::any_of(kFirstRead, [&](const char* name) {
+        std::error_code ignored;
+        return std::filesystem::is_regular_file(std::filesystem::path(folder) / name, ignored);
+    });
+}
+
 GameApplication::~GameApplication() { logLine("Orsin End"); }
 
 bool GameApplication::onLaunch() {
     LanguageID = chosenLanguage().value_or(LanguageID);
     demoClass::My_LanguageCodeIs(kEnglish);
     resetSkeletonCache();
-    towerPositions = assets().dictionary("MultiLanguage.plist");
+    towerPositions = assets().dictionary(kPhraseTable);
     classifyWindow(director().windowSize());
-    audio().playMusic("level screen.mp3");
+    audio().playMusic(kLaunchTune);
     restoreTrolleyLevel();
     forgetBanner();
     settings().flush();

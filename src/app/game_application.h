@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/application.h"
 
 namespace cinema {
@@ -14,6 +16,10 @@ public:
     bool onLaunch() override;
     void onPause() override;
     void onResume() override;
+
+    /// Whether a folder holds the game's assets. Any one of those read first, by the launch and the title screen, will
+    /// do, since a folder in which some are missing or damaged still plays.
+    static bool isAssetFolder(const std::string& folder);
 
     /// The game speaks English, whatever the device does.
     static int getCurrentLanguageID();

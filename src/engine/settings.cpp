@@ -25,8 +25,13 @@ bool exists(const std::string& path) {
 }  // namespace
 
 Settings::Settings(std::string path) : path_(std::move(path)) {
-    if (!exists(path_)) return;
-    if (auto values = parse(readFile(path_).value_or(""))) {
+    std::error_code error;
+    const auto text = readFile(path_, error);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return;
+    if (!text) {
+        logLine("Cannot read " + path_ + ": " + error.message() + "; it is left alone, and play goes on without it");
+        writable_ = false;
+    } else if (auto values = parse(*text)) {
         values_ = std::move(*values);
     } else {
         setDamagedFileAside();
@@ -80,6 +85,7 @@ void Settings::set(const std::string& key, Value value) {
 
 bool Settings::flush() {
     if (!changed_) return true;
+    if (!writable_) return false;
     auto object = nlohmann::json::object();
     for (const auto& entry : values_) std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
     changed_ = !replaceFile(path_, object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");

@@ -16,7 +16,8 @@ public:
     using Value = std::variant<bool, int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// Reads the file if there is one. A damaged file is renamed to "<path>.damaged" and the store starts empty.
+    /// Reads the file if there is one. A damaged file is renamed to "<path>.damaged" and the store starts empty. One
+    /// that is there but cannot be read is left alone: the store starts empty, and never writes it.
     explicit Settings(std::string path);
 
     /// The values in a settings file's text; nothing when it is damaged.
@@ -30,7 +31,8 @@ public:
     std::vector<std::string> keys() const;
 
     void set(const std::string& key, Value value);
-    /// Writes the store if it has changed. A failure is logged, and the next flush tries again.
+    /// Writes the store if it has changed. A failure is logged, and the next flush tries again. Gives false while
+    /// anything is unwritten.
     bool flush();
     /// `set`, then `flush`.
     bool store(const std::string& key, Value value);
@@ -43,6 +45,7 @@ private:
     std::string path_;
     Values values_;
     bool changed_ = false;
+    bool writable_ = true;
 };
 
 Settings& settings();

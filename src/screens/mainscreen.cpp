@@ -1,8 +1,12 @@
 // The title screen opens close on the audience, pulls back, and waits for the play button.
 #include "screens/mainscreen.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/demo_class.h"
 #include "engine/application.h"
+#include "engine/log.h"
 #include "engine/settings.h"
 #include "helpers/snapshot.h"
 #include "screens/level_screen.h"
@@ -57,6 +61,18 @@ Action flex(const Sprite* button, float scale, float secondsEachWay, Ease curve 
 
 void pressIn(Sprite* button) { button->run(flex(button, 0.9f, 0.1f)); }
 
+/// Whether an address from the settings file may go to the system's opener: a web page's, in one word. Anything else
+/// could be taken for an option, or open a file or a program.
+bool isWebAddress(std::string_view address) {
+    const auto lower = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
+    const auto startsWith = [&](std::string_view scheme) {
+        return address.size() > scheme.size() &&
+               std::ranges::equal(address.substr(0, scheme.size()), scheme, {}, lower);
+    };
+    const auto blankOrControl = [](unsigned char letter) { return letter <= ' ' || letter == 0x7f; };
+    return (startsWith("https://") || startsWith("http://")) && std::ranges::none_of(address, blankOrControl);
+}
+
 }  // namespace
 
 Mainscreen::Mainscreen() {
@@ -75,7 +91,7 @@ Mainscreen::Mainscreen() {
 }
 
 void Mainscreen::CreateBg() {
-    bg_Sprite = place(this, {"MainScreen_bg.png", kFrameCentre});
+    bg_Sprite = place(this, {kBackground, kFrameCentre});
     for (int row = 1; row <= kSeatRows; ++row) {
         place(this, {formatted("mainscreen_char_%d.png", row), kFrameCentre, row});
     }
@@ -224,7 +240,11 @@ bool Mainscreen::pressMoreGames() {
     if (!touches(more_Button)) return false;
     TapSound();
     const std::string address = settings().getString(stored::kMoreGamesAddress);
-    if (!address.empty()) openUrl(address);
+    if (isWebAddress(address)) {
+        openUrl(address);
+    } else if (!address.empty()) {
+        logLine(formatted("The settings' %s is no web address, so it is not opened", stored::kMoreGamesAddress));
+    }
     return true;
 }
 

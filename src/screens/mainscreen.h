@@ -9,6 +9,8 @@ namespace cinema {
 /// The title screen: an audience under the title, the play button, and the sound switches.
 class Mainscreen final : public ScreenLayer {
 public:
+    static constexpr const char* kBackground = "MainScreen_bg.png";
+
     Mainscreen();
     static std::unique_ptr<Scene> createScene() { return Scene::of<Mainscreen>(); }
 

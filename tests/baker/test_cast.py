@@ -87,6 +87,19 @@ class CastTest(unittest.TestCase):
             gap = abs(frame.place(complex((left + right) / 2, 2)) - joints["mouth"].origin)
             self.assertLess(gap / abs(joints["figure"].x), 8, name)
 
+    def test_a_hand_raised_to_the_mouth_leaves_the_short_sleeve_in_sight(self):
+        for name in ("Girl 4_Character", "Mom_1"):
+            puppet, scale = Puppet(BAKED, name), 2
+            box = puppet.box("Laugh", 1)
+            picture = puppet.draw(box, scale, "Laugh", 1)
+            joints = puppet.joints("Laugh", 1)
+
+            def colour(point: complex) -> tuple[int, ...]:
+                return picture.getpixel((round((point.real - box[0]) * scale), round((box[3] - point.imag) * scale)))[:3]
+
+            sleeve, skin = colour(joints["right upper arm"].place(-7j)), colour(joints["right palm"].origin)
+            self.assertGreater(max(abs(a - b) for a, b in zip(sleeve, skin)), 60, f"{name}: {sleeve} is bare skin")
+
     def test_tracks_leave_rest_and_return_to_it(self):
         act = acting.read("a", {"length": 2, "turn": "0.2..0.4 1, 1..1.4/0.2 -1 rest", "eyes": "0.5..0.6 shut, 1 low"})
         self.assertEqual(act.eased("turn", 0.0), [(0, 0), (0.2, 1), (0.4, 1), (1, -1), (1.2, 0), (1.4, -1), (2, 0)])

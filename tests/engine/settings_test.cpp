@@ -1,8 +1,13 @@
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/files.h"
 #include "support/engine_test.h"
@@ -52,6 +57,51 @@ TEST_F(SettingsFile, DamagedOnesAreEachSetAsideAndTheDefaultsApply) {
         EXPECT_TRUE(store.store("visits", 1));
     }
     for (const auto& [text, suffix] : cases) EXPECT_EQ(readFile(path + suffix), text);
+}
+
+/// Runs `check` in a child process as a player who cannot read every file, which root can, and gives its exit code.
+/// Before it starts, `setUp` is given the player's user, or nothing when the player is the one running the test.
+int asPlayer(const std::function<void(std::optional<uid_t>)>& setUp, const std::function<bool()>& check) {
+    const passwd* nobody = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    setUp(nobody ? std::optional(nobody->pw_uid) : std::nullopt);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped =
+            !nobody || (setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0);
+        _exit(dropped ? !check() : 2);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SettingsFile, OneThatCannotBeReadIsNeitherSetAsideNorReplaced) {
+    const std::string twelveLevels = R"({"Phase5_Level": 12})";
+    supply("settings.json", twelveLevels);
+    if (geteuid() == 0 && !getpwnam("nobody")) GTEST_SKIP() << "root reads every file, and there is no user to be";
+    const int status = asPlayer(
+        [&](std::optional<uid_t> player) {
+            // The player's folder, and in it a file of another user's that only that user may read.
+            if (player) {
+                ASSERT_EQ(chown(folder.path().c_str(), *player, -1), 0);
+            }
+            ASSERT_EQ(chmod(path.c_str(), player ? 0600 : 0), 0);
+        },
+        [&] {
+            log.clear();
+            Settings store(path);
+            const bool started = store.keys().empty() && store.getInt("Phase5_Level") == 0;
+            const bool stored = store.store("Phase5_Level", 1) || store.flush();
+            return started && !stored && log.size() == 1 && log[0].find(path) != std::string::npos &&
+                   log[0].find(std::strerror(EACCES)) != std::string::npos;
+        });
+    EXPECT_EQ(status, 0) << "the store started empty, stored nothing, and said why in one line";
+    chmod(path.c_str(), 0600);
+    EXPECT_EQ(readFile(path), twelveLevels);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("data", "settings.json"));
 }
 
 TEST_F(SettingsFile, FullDiskIsReportedKeepsTheOldFileAndIsTriedAgain) {

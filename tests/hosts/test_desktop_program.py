@@ -54,17 +54,38 @@ class DesktopProgram(unittest.TestCase):
                 self.assertEqual(result.returncode, status, result.stderr)
                 self.assertIn(message, result.stderr if status else result.stdout)
 
+    def test_a_folder_without_the_games_assets_is_refused_at_once(self):
+        empty, wrong = self.home / "empty", self.home / "wrong"
+        empty.mkdir()
+        wrong.mkdir()
+        (wrong / "holiday.png").write_bytes(Path(ASSETS, "MainScreen_bg.png").read_bytes())
+        for folder in (empty, wrong):
+            with self.subTest(folder.name):
+                self.assertEqual(self.run_offscreen(folder, "Orsin End"),
+                                 (1, f"cinema-crew: The folder {folder} holds none of the game's assets.\n"))
+
+    def test_a_folder_with_some_of_the_games_assets_plays(self):
+        folder = self.home / "without pictures"
+        folder.mkdir()
+        for asset in Path(ASSETS).iterdir():
+            if asset.suffix != ".png":
+                (folder / asset.name).symlink_to(asset)
+        status, errors = self.run_offscreen(folder, "Missing or damaged: MainScreen_bg.png")
+        self.assertEqual(status, 0, errors)
+
+    def test_without_a_sound_card_one_sentence_says_so(self):
+        self.assertEqual(self.run_offscreen(ASSETS, "playing without sound"),
+                         (0, "main: cinema_app_init\nOrsin Start\nThere is no audio device; playing without sound.\n"
+                             "Orsin End\n"))
+
     def test_mouse_leads_from_the_title_to_the_hub_and_escape_leaves(self):
-        boxes, title, hub = self.rehearse()
-        buttons = {name: (x + width / 2, y + height / 2) for name, (x, y, width, height) in boxes.items()}
+        buttons, title, hub = self.rehearse()
         self.assertFalse(alike(title, hub))
         viewed = self.install_viewer()
         self.start_display()
         game = self.start(PROGRAM, "--assets", ASSETS, "--fullscreen")
 
-        self.until("the title shows", lambda: self.shows(title))
-        window = self.xdotool("search", "--name", "^Cinema Crew$").split()[-1]
-        self.xdotool("windowfocus", window)
+        self.focus_on_title(title)
         for bar in BARS:
             colours = self.screen().crop(bar).getcolors()
             self.assertEqual(len(colours or []), 1, f"the bar at {bar} is not plain")
@@ -73,10 +94,10 @@ class DesktopProgram(unittest.TestCase):
         # Stretched over the screen, the frame would have its music button here.
         music = self.screen_point(buttons["MainScreen_soundOn.png"], stretched=True)
         self.assertFalse(self.within(music, VIEW))
-        before = self.screen().crop(self.screen_box(boxes["MainScreen_soundOn.png"]))
+        before = self.screen().crop(self.screen_box(self.boxes["MainScreen_soundOn.png"]))
         self.xdotool("mousemove", *map(str, music), "click", "1")
         time.sleep(1)
-        after = self.screen().crop(self.screen_box(boxes["MainScreen_soundOn.png"]))
+        after = self.screen().crop(self.screen_box(self.boxes["MainScreen_soundOn.png"]))
         self.assertLess(max(ImageStat.Stat(ImageChops.difference(before, after)).mean), 15,
                         "a click on a bar pressed a button")
 
@@ -91,6 +112,29 @@ class DesktopProgram(unittest.TestCase):
         self.assertEqual(game.returncode, 0)
         self.assertTrue((self.home / ".local/share/cinema-crew/settings.json").exists())
 
+    def test_the_more_games_button_gives_the_opener_only_a_web_address(self):
+        buttons, title, _ = self.rehearse()
+        viewed = self.install_viewer()
+
+        def opened() -> list[str]:
+            return viewed.read_text().splitlines() if viewed.exists() else []
+
+        data = self.home / ".local/share/cinema-crew"
+        data.mkdir(parents=True)
+        (data / "settings.json").write_text(json.dumps({"MoreGamesUrl": "--manual"}))
+        self.start_display()
+        log = self.home / "log"
+        with log.open("w") as output:
+            self.start(PROGRAM, "--assets", ASSETS, "--fullscreen", stderr=output)
+
+        self.focus_on_title(title)
+        self.until("the address is refused", lambda: "no web address" in log.read_text() or opened(),
+                   lambda: self.click(buttons["MS_MoreButton.png"]))
+        self.until("a picture is shared", lambda: any("/Pictures/" in address for address in opened()),
+                   lambda: self.click(buttons["MainScreen_share.png"]))
+        self.assertEqual(len(opened()), 1, opened())
+        self.assertTrue(opened()[0].startswith(f"file://{self.home}/Pictures/"))
+
     def rehearse(self):
         """Learns from the driver where the title's buttons are, and what the two screens look like."""
 
@@ -100,20 +144,35 @@ class DesktopProgram(unittest.TestCase):
                                      text=True, capture_output=True, check=True).stdout
             return json.loads(answers.splitlines()[-1])
 
-        boxes = {node["name"]: node["box"] for node in drive("wait 4", "nodes")["nodes"]}
-        x, y, width, height = boxes["MainScreen_play.png"]
-        drive("wait 4", "shot title.png", "down %f %f" % (x + width / 2, y + height / 2), "wait 2", "shot hub.png")
-        return boxes, *(thumbnail(Image.open(self.home / shot)) for shot in ("title.png", "hub.png"))
+        self.boxes = {node["name"]: node["box"] for node in drive("wait 4", "nodes")["nodes"]}
+        centres = {name: (x + width / 2, y + height / 2) for name, (x, y, width, height) in self.boxes.items()}
+        drive("wait 4", "shot title.png", "down %f %f" % centres["MainScreen_play.png"], "wait 2", "shot hub.png")
+        return centres, *(thumbnail(Image.open(self.home / shot)) for shot in ("title.png", "hub.png"))
 
     def install_viewer(self) -> Path:
         """Stands in for the system's viewer, and gives the file in which it notes what it was asked to open."""
         viewer = self.home / "xdg-open"
-        viewer.write_text('#!/bin/sh\necho "$1" > "$HOME/$$" && mv "$HOME/$$" "$HOME/viewed"\n')
+        viewer.write_text('#!/bin/sh\n{ cat "$HOME/viewed"; echo "$@"; } > "$HOME/$$" 2>/dev/null; mv "$HOME/$$" "$HOME/viewed"\n')
         viewer.chmod(0o755)
         return self.home / "viewed"
 
-    def start(self, *command, **options) -> subprocess.Popen:
-        process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd=self.home, **options))
+    def run_offscreen(self, assets, until: str) -> tuple[int, str]:
+        """Runs the program without a display, on a sound library that knows of no sound card, until it has said
+        `until` or ended. Gives its exit status and its whole standard error."""
+        no_cards = self.home / "asound.conf"
+        no_cards.touch()
+        environment = {**self.environment, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "alsa",
+                       "ALSA_CONFIG_PATH": str(no_cards)}
+        errors = self.home / "errors"
+        with errors.open("w") as output:
+            game = self.start(PROGRAM, "--assets", assets, environment=environment, stderr=output)
+        self.until(f"it says {until!r}", lambda: game.poll() is not None or until in errors.read_text())
+        game.terminate()
+        return game.wait(PATIENCE), errors.read_text()
+
+    def start(self, *command, environment=None, **options) -> subprocess.Popen:
+        process = self.enterContext(subprocess.Popen(command, env=environment or self.environment, cwd=self.home,
+                                                     **options))
         self.addCleanup(process.terminate)
         return process
 
@@ -121,6 +180,10 @@ class DesktopProgram(unittest.TestCase):
         server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % SCREEN, "-fbdir", self.home,
                             "-nolisten", "tcp", "-noreset", stdout=subprocess.PIPE, text=True)
         self.environment["DISPLAY"] = ":%d" % int(server.stdout.readline())
+
+    def focus_on_title(self, title: Image.Image):
+        self.until("the title shows", lambda: self.shows(title))
+        self.xdotool("windowfocus", self.xdotool("search", "--name", "^Cinema Crew$").split()[-1])
 
     def screen(self) -> Image.Image:
         pixels = (self.home / "Xvfb_screen0").read_bytes()[-4 * SCREEN[0] * SCREEN[1]:]

@@ -3,6 +3,9 @@
 #include <array>
 #include <set>
 
+#include "engine/log.h"
+#include "engine/sdl/png.h"
+#include "helpers/design_frame.h"
 #include "helpers/hint_animation.h"
 #include "support/game_test.h"
 
@@ -231,6 +234,21 @@ TEST_F(Cleaning, AGuestTakesOneMealAndOnePairOfGlassesAtATime) {
     player().wait(0.2);
     EXPECT_EQ(player().seeAll("Phse3_Object_Popup.png").size(), 2U) << "one of the three was his wish";
     EXPECT_FALSE(player().see("Setting_Done.png"));
+}
+
+TEST_F(Cleaning, TheGirlsFeetRestOnTheStepUnderHerSeat) {
+    startAt("Phs6_Serving_Tray.png");
+    const sdl::Surface hall =
+        sdl::decodePng(formatted("%s/Phs6_Cleaning_View_BG.png", CINEMA_ASSETS), sdl::Alpha::Straight);
+    ASSERT_TRUE(hall);
+    const Rect girl = player().see("Sitting_girl.json").value().box;
+    for (const float x : {girl.centre().x - 15, girl.centre().x + 15}) {
+        const std::uint32_t under =
+            *sdl::pixelAt(*hall, static_cast<int>(x), static_cast<int>(kFrame.height - girl.y + 3));
+        const auto red = under >> 16 & 0xff;
+        const auto blue = under & 0xff;
+        EXPECT_GT(red, blue) << "at " << x << ", her feet hang over the carpet";
+    }
 }
 
 }  // namespace

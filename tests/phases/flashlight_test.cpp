@@ -7,9 +7,11 @@
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/sdl/png.h"
 #include "helpers/design_frame.h"
 #include "phases/common/dark_copy.h"
+#include "phases/flashlight/audience.h"
 #include "support/game_test.h"
 
 namespace cinema::flashlight {
@@ -49,6 +51,35 @@ Vec2 boneOf(const Skeleton& character, const Affine& toFrame, std::string_view b
     const auto& bones = character.data().bones;
     const auto found = std::ranges::find(bones, bone, &SkeletonData::Bone::name);
     return toFrame.apply(character.bonePosition(static_cast<std::size_t>(found - bones.begin())));
+}
+
+TEST_F(Flashlight, ASpectatorWhoseGestureIsFixedTakesNoDraw) {
+    start(kFlashlight);
+    std::map<std::string, Spectator*, std::less<>> spectators;
+    for (const auto& [node, toFrame] : game().engine().director.runningScene()->inDrawingOrder(Node::Include::All)) {
+        if (auto* spectator = dynamic_cast<Spectator*>(node)) spectators[std::string(spectator->name())] = spectator;
+    }
+    constexpr std::uint32_t kSeed = 99;
+    seedRandom(kSeed);
+    const std::array draws{random32(), random32()};
+    struct Case {
+        const char* name;
+        const char* gesture;  // empty when it is a matter of chance
+        int drawsTaken;
+    };
+    for (const auto& [name, gesture, drawsTaken] :
+         {Case{"Theater_Boy_2.json", "Popcorn_Happy", 0}, Case{"Theater_Girl_2.json", "Popcorn_Happy", 0},
+          Case{"Theater_Boy_1.json", "", 1}}) {
+        SCOPED_TRACE(name);
+        Spectator* spectator = spectators.at(name);
+        spectator->stopActions();
+        seedRandom(kSeed);
+        spectator->idle();
+        EXPECT_EQ(random32(), draws.at(drawsTaken));
+        if (*gesture) {
+            EXPECT_EQ(spectator->currentAnimation(), gesture);
+        }
+    }
 }
 
 TEST_F(Flashlight, EverySpectatorSitsOnAChairOfTheirRowCastsAShadowAndTheNoisyOnesWearTheMarkers) {

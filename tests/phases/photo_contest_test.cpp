@@ -197,15 +197,40 @@ TEST_F(PhotoContest, MashingTheDoneButtonSkipsTheVotesAndStartsNoSecondContest) 
     EXPECT_TRUE(finish(player(), kPhotoContest));
 }
 
-TEST_F(PhotoContest, TheJudgesDoNotBeginToSpeakOnceThePlayerHasMovedOn) {
+TEST_F(PhotoContest, AnEarlyPlayLetsTheJudgesSpeakButLeavingKeepsThemQuiet) {
     for (const bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "back key" : "Play");
         start(kPhotoContest);
         enterContest();
         ASSERT_TRUE(player().waitUntil([&] { return game().inputOn() && showing(kPlay) == 1; }));
+        ASSERT_EQ(heard(kKeepVoting), 0) << "the line should be about to start";
         leaving ? game().back() : player().tap(player().see(kPlay).value().box.centre());
         player().wait(2);
-        EXPECT_EQ(heard(kKeepVoting), 0);
+        EXPECT_EQ(heard(kKeepVoting), leaving ? 0 : 1);  // not over the hub
         EXPECT_EQ(showing(kRivals), leaving ? 0 : 2);
+    }
+}
+
+TEST_F(PhotoContest, ThePhotoPopupIsOpenFromTheMomentTheInputIsBack) {
+    constexpr const char* kThumb = "Phase1_PhotoView_Panel_Button3_Thumb1.png";
+    enum class Touch { BackKey, CloseButton, ThumbUnderThePopup };
+    for (const Touch touch : {Touch::BackKey, Touch::CloseButton, Touch::ThumbUnderThePopup}) {
+        SCOPED_TRACE(static_cast<int>(touch));
+        start(kPhotoContest);
+        ASSERT_TRUE(pick(player(), 3, 2));
+        ASSERT_TRUE(player().tapOn(kCamera));
+        ASSERT_TRUE(player().waitForInput());
+        ASSERT_TRUE(player().see(kAnyPhoto));
+        switch (touch) {
+            case Touch::BackKey: game().back(); break;
+            case Touch::CloseButton: ASSERT_TRUE(player().tapOn(kClose)); break;
+            case Touch::ThumbUnderThePopup: ASSERT_TRUE(player().tapOn(kThumb)); break;
+        }
+        player().wait(1);
+        EXPECT_EQ(game().scene(), "Phase1_PhotoView");
+        EXPECT_EQ(worn(player(), 3), 2);
+        EXPECT_EQ(player().see(kAnyPhoto).has_value(), touch == Touch::ThumbUnderThePopup);
+        EXPECT_EQ(player().see(kCamera).has_value(), touch != Touch::ThumbUnderThePopup);
     }
 }
 

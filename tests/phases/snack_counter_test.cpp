@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/log.h"
+#include "engine/sdl/png.h"
+#include "helpers/design_frame.h"
 #include "helpers/hint_animation.h"
 #include "support/game_test.h"
 
@@ -196,6 +198,24 @@ TEST_F(SnackCounter, MoneyGoesOnlyIntoItsOwnCompartment) {
     EXPECT_TRUE(player().see("*_Coint1_Bunch.png")->box.contains(centreOf(kOne)));
     EXPECT_EQ(heard("coin put.mp3"), 1);
     EXPECT_EQ(heard("Drawer close.mp3"), 0);
+}
+
+TEST_F(SnackCounter, TheMoneyLiesOnADishThatEndsBelowTheTopEdge) {
+    reach(kCashDesk);
+    const sdl::Surface table =
+        sdl::decodePng(formatted("%s/phase7_bill_table.png", CINEMA_ASSETS), sdl::Alpha::Straight);
+    ASSERT_TRUE(table);
+    const auto colourAt = [&](float x, float y) {
+        return *sdl::pixelAt(*table, static_cast<int>(x), table->h - 1 - static_cast<int>(y)) & 0xffffff;
+    };
+    const std::uint32_t counter = colourAt(0, kFrame.height - 1);
+    for (const SeenNode& piece : player().seeAll("Phs7_Cash_Pay_Coin?.png")) {
+        const Vec2 middle = piece.box.centre();
+        EXPECT_NE(colourAt(middle.x, middle.y), counter) << piece.tag << " lies beside the dish";
+        for (const float x : {piece.box.x, middle.x, piece.box.right() - 1}) {
+            EXPECT_EQ(colourAt(x, kFrame.height - 1), counter) << piece.tag << ": the dish runs out of the frame";
+        }
+    }
 }
 
 TEST_F(SnackCounter, TheKeypadWaitsForTheCardAndTakesOnlyTheLitKey) {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kBack = "Setting_Back.png";
 constexpr const char* kClose = "Setting_Close.png";
+constexpr const char* kHintButton = "Setting_Hint.png";
 constexpr const char* kArrow = "Arrow_Indication.png";
 constexpr const char* kHand = "Indication_Hand.png";
 constexpr Vec2 kFingertip{-27, 10};  // from the middle of the hand
@@ -155,11 +156,14 @@ TEST_F(TheaterRepair, TheMenuButtonWorksOverAViewAndIsSeenThere) {
 TEST_F(TheaterRepair, TheShowWaitsForAllThreeRepairsInAnyOrder) {
     for (const auto& order : {std::array{kSeat, kProjector, kStair}, std::array{kProjector, kStair, kSeat}}) {
         cutTape();
+        bool hintButtonBack = true;  // after the tape, and after the stair and the seat, but not the projector
         for (const Repair& repair : order) {
+            SCOPED_TRACE(repair.closeUp);
             ASSERT_TRUE(player().waitForInput());
-            EXPECT_TRUE(sees("Setting_Hint.png"));
+            EXPECT_EQ(sees(kHintButton), hintButtonBack);
             mend(repair);
             player().wait(4);
+            hintButtonBack = std::string_view(repair.closeUp) != kProjector.closeUp;
         }
         EXPECT_FALSE(game().inputOn());
         EXPECT_EQ(heard("after_fix_seat.mp3"), 1);
@@ -185,7 +189,7 @@ TEST_F(TheaterRepair, TheSpotsWaitForTheTapeAndTheGirlNagsOnlyInTheHall) {
 TEST_F(TheaterRepair, ATapWhereAHandPointsOpensThatRepair) {
     cutTape();
     player().wait(5);
-    ASSERT_TRUE(player().tapOn("Setting_Hint.png"));
+    ASSERT_TRUE(player().tapOn(kHintButton));
     player().wait(0.7);
     const std::vector<SeenNode> hands = player().seeAll(kHand);
     ASSERT_EQ(hands.size(), 3U);
@@ -194,6 +198,30 @@ TEST_F(TheaterRepair, ATapWhereAHandPointsOpensThatRepair) {
         open(repair);
         press(kBack);
     }
+}
+
+TEST_F(TheaterRepair, AHintButtonThatIsBusyLetsNoPressThroughToTheScreenUnderIt) {
+    constexpr const char* kScreenVoice = "Let's fix the problem.mp3";
+    cutTape();
+    ASSERT_TRUE(player().waitForInput());
+    const Vec2 button = middleOf(kHintButton);
+    ASSERT_TRUE(player().see(kProjector.damage).value().box.contains(button));
+
+    // Pressed twice within its turn, and pressed in the second after a view is closed with the back button.
+    player().tap(button);
+    player().wait(0.3);
+    player().tap(button);
+    open(kSeat);
+    press(kBack);
+    EXPECT_FALSE(sees(kSeat.closeUp));
+    player().tap(button);
+    player().wait(3);
+    EXPECT_EQ(heard(kScreenVoice), 0);
+    EXPECT_FALSE(sees(kProjector.closeUp));
+
+    player().tap(kProjector.spot);
+    player().wait(3);
+    EXPECT_EQ(heard(kScreenVoice), 1);
 }
 
 TEST_F(TheaterRepair, TheBackKeyClosesOneThingAtATimeAndEndsTheDrag) {
@@ -380,6 +408,26 @@ TEST_F(TheaterRepair, EachPartOfTheProjectorFitsOnlyItsOwnPlace) {
         EXPECT_EQ(middleOf(part), home);
     }
     expectToFinish();
+}
+
+TEST_F(TheaterRepair, AToolWhoseLiftWasLostInALockGoesHomeAtTheNextTouch) {
+    constexpr const char* kScrewdriver = "Phs5_Screw_Tool?.png";
+    begin(kStair);
+    player().wait(3);  // until the view has said what to do
+    const Vec2 home = middleOf(kScrewdriver);
+    player().press(home);
+    player().slideTo(home - Vec2{0, 150});
+    game().engine().input.setEnabled(false);  // the finger lifts while the input is off
+    player().lift();
+    game().engine().input.setEnabled(true);
+    forgetEvents();
+
+    player().press({100, 150});
+    player().slideTo({300, 150});
+    player().wait(0.5);
+    EXPECT_EQ(heard("object go to its place.mp3"), 1);
+    EXPECT_EQ(middleOf(kScrewdriver), home);
+    player().lift();
 }
 
 TEST_F(TheaterRepair, TheHallTakesNoTapsThroughAFinishedView) {

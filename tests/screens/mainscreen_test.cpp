@@ -193,14 +193,34 @@ TEST_F(Title, SharesNothingWhenThePictureCannotBeSaved) {
     EXPECT_TRUE(game().inputOn());
 }
 
-TEST_F(Title, MoreGamesOpensOnlyAnAddressThatWasSet) {
+TEST_F(Title, MoreGamesOpensOnlyAWebAddressThatWasSet) {
     Driver game(watchedPlatform());
     Player player(game);
     player.wait(2);
-    player.tapOn("MS_MoreButton.png");
-    settings().set(stored::kMoreGamesAddress, std::string("https://example.org/games"));
-    player.tapOn("MS_MoreButton.png");
-    EXPECT_THAT(shownOnDesktop, ElementsAre("https://example.org/games"));
+    const std::pair<std::string, bool> addresses[]{
+        {"", false},
+        {"https://example.org/games", true},
+        {"HTTP://example.org/games?for=kids&page=2#top", true},
+        {"--manual", false},
+        {"file:///home/someone/.bashrc", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org/", false},
+        {"example.org", false},
+        {" https://example.org/", false},
+        {"https://example.org/more games", false},
+        {"https://example.org/\n--manual", false},
+        {"https://example.org/\x7f", false},
+        {"https://", false},
+    };
+    for (const auto& [address, opened] : addresses) {
+        SCOPED_TRACE(address);
+        settings().set(stored::kMoreGamesAddress, address);
+        shownOnDesktop.clear();
+        logged.clear();
+        player.tapOn("MS_MoreButton.png");
+        EXPECT_EQ(shownOnDesktop, opened ? std::vector{address} : std::vector<std::string>{});
+        EXPECT_THAT(logged, SizeIs(opened || address.empty() ? 0 : 1));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/sdl/backends.h"
 #include "engine/sdl/handles.h"
+#include "engine/sdl/held_errors.h"
 
 namespace cinema::sdl {
 namespace {
@@ -103,8 +104,19 @@ private:
 }  // namespace
 
 std::unique_ptr<Speaker> openSpeaker() {
-    auto mixer = std::make_unique<Mixer>();
-    if (mixer->open()) return mixer;
+    std::unique_ptr<Mixer> mixer;
+    {
+        // The sound library complains of each device that it looks for and does not find. That is worth reading only
+        // where it finds one all the same; without one, the sentence below says it all.
+        HeldErrors held;
+        mixer = std::make_unique<Mixer>();
+        if (mixer->open()) {
+            held.passOn();
+        } else {
+            mixer.reset();
+        }
+    }
+    if (mixer) return mixer;
     logLine("There is no audio device; playing without sound.");
     return std::make_unique<Speaker>();
 }

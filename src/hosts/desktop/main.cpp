@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/game_application.h"
 #include "app/start_up.h"
 #include "engine/sdl/window.h"
 #include "helpers/design_frame.h"
@@ -21,6 +22,9 @@ std::string assetFolder(const Options& options) {
     std::error_code ignored;
     if (!std::filesystem::is_directory(*folder, ignored)) {
         throw std::runtime_error("There is no asset folder at " + *folder + ".");
+    }
+    if (!GameApplication::isAssetFolder(*folder)) {
+        throw std::runtime_error("The folder " + *folder + " holds none of the game's assets.");
     }
     return *folder;
 }

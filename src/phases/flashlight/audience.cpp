@@ -11,6 +11,9 @@ struct Habits {
     std::vector<const char*> gestures;
     const char* blink;
     const char* rest = "Idle";
+
+    /// A single gesture is no choice, and takes nothing from the game's chance.
+    const char* pickGesture() const { return gestures.size() == 1 ? gestures.front() : pickOne(gestures); }
 };
 
 const Habits kBoyGlances{{"Down", "Left", "Right", "Idle_Happy_EB", "Right"}, "Idle_EB"};
@@ -73,7 +76,7 @@ Spectator::Spectator(int number) : Skeleton(std::string(kRoles[number].seat.file
 Spectator* Spectator::seat(Node* hall, int number) { return hall->add<Spectator>(kRoles[number].seat.z, number); }
 
 void Spectator::idle() {
-    if (!busy()) gestureThenIdle(this, pickOne(role_.habits.gestures), role_.habits.blink, role_.habits.rest);
+    if (!busy()) gestureThenIdle(this, role_.habits.pickGesture(), role_.habits.blink, role_.habits.rest);
 }
 
 Action Spectator::turnOf(const char* animation) {

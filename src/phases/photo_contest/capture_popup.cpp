@@ -13,6 +13,7 @@ CapturePopup::CapturePopup() {
 
 void CapturePopup::open(const std::string& picture) {
     captured_Photo->setPicture(picture);
+    open_ = true;
     run(wait(1.5f), together(growTo(1, 0.5f), SoundAction("Sparkle 2.mp3", 1.02f)));
 }
 
@@ -23,6 +24,10 @@ bool CapturePopup::pressClose(Vec2 finger) {
     return true;
 }
 
-void CapturePopup::close() { run(growThrough({1.1f, 0}, 0.2f)); }
+void CapturePopup::close() {
+    open_ = false;
+    stopActions();
+    run(growThrough({1.1f, 0}, 0.2f));
+}
 
 }  // namespace cinema::photo_contest

@@ -105,7 +105,6 @@ bool JudgePanel::pressPlay(Vec2 finger) {
     if (!card->box().contains(finger) || !Rect(button - kReach.centre(), kReach).contains(finger)) return false;
     TapSound();
     judge_Play_Button->run(pop());
-    hush();
     stopEffect(judge_Vocal_Id);
     return true;
 }

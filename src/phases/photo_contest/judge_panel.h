@@ -18,7 +18,7 @@ public:
     /// Thanks the player, then shows the card with the countdown.
     void announceResults();
     void judge_Count321();
-    /// Keeps the judges from beginning a line that they were about to say.
+    /// Keeps the judges from beginning a line that they were about to say, when the job is left.
     void hush();
 
     /// Gives everybody something new to do, once the head judge has finished.

@@ -59,7 +59,7 @@ bool Phase1_PhotoView::pressTopRight() {
 void Phase1_PhotoView::touchView() {
     if (isOpen(result_Panel)) {
         if (result_Panel->pressClose(touch_Point)) leaveResult();
-    } else if (isOpen(capture_Popup)) {
+    } else if (capture_Popup->isOpen()) {
         if (capture_Popup->pressClose(touch_Point)) closeCapture();
     } else if (isUp(photo_Layer)) {
         browseWardrobe();
@@ -72,12 +72,12 @@ void Phase1_PhotoView::touchView() {
 
 void Phase1_PhotoView::onKeyReleased(KeyCode key) {
     if (key != KeyCode::Back) return;
-    if (isOpen(capture_Popup)) {
+    if (capture_Popup->isOpen()) {
         closeCapture();
     } else if (isOpen(result_Panel)) {
         returnToStudio();
     } else {
-        judge_Panel->hush();
+        judge_Panel->hush();  // a line about to start would go on over the hub
         navigate();
     }
 }

@@ -31,7 +31,8 @@ private:
         Emitter* done_Sparkles = nullptr;
         bool done = false;
 
-        /// The hand points a little beside two of the areas, so a tap on its fingertip counts too.
+        /// Where the hand's fingertip lies beside the area, as it does for the stair and the seat, a tap on the
+        /// fingertip counts too.
         bool takesTap(Vec2 finger) const;
     };
 
@@ -61,6 +62,9 @@ private:
     void create_Seat_View();
     void create_Screen_Main_View();
     void close_Screen_Main_View();
+    /// The stair's and the seat's views close by themselves; the hint button comes back with the girl. After the
+    /// projector it stays away.
+    void closeUpDone(Spot& spot, float seconds);
     void is_SubView_Done(Spot& spot, float girlDelay);
 
     // show.cpp

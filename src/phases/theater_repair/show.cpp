@@ -20,13 +20,14 @@ void Phase5_Fix_Theater_View::animateGirl() {
 
 void Phase5_Fix_Theater_View::security_Char_Come() {
     security_Girl->greet(seat.done);
-    hint_Button->setVisible(!allDone());
     if (allDone()) startShow();
 }
 
 void Phase5_Fix_Theater_View::startShow() {
     unschedule(&GameLayer::Touch_Enable);
     Touch_Disable();
+    hint_Button->stopActions();  // its return after the last repair among them
+    hint_Button->hide();
     menu_Button->hide();
     dark_Overlay->run(wait(2), fadeTo(220, 0.5f), wait(2), fadeOut(0),
                       SoundAction("This is a great movie night.mp3", 2.05f));

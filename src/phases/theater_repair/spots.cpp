@@ -36,7 +36,9 @@ void Phase5_Fix_Theater_View::after_Scissor_Particle() {
 }
 
 bool Phase5_Fix_Theater_View::pressHint() {
-    if (!touches(hint_Button) || hint_Button->tag() == kBusy || !hint_Button->visible()) return false;
+    if (!hint_Button->visible() || !touches(hint_Button)) return false;
+    // It lies on the cinema screen, and a press that it does not answer must not open the projector instead.
+    if (hint_Button->tag() == kBusy) return true;
     TapSound();
     show_Hint();
     hint_Button->setTag(kBusy);
@@ -55,7 +57,9 @@ void Phase5_Fix_Theater_View::show_Hint() {
 
 bool Phase5_Fix_Theater_View::Spot::takesTap(Vec2 finger) const {
     constexpr Rect kAroundFingertip{-70, -35, 90, 90};
-    return area.contains(finger) || kAroundFingertip.contains(finger - hintPoint);
+    if (area.contains(finger)) return true;
+    const bool pointsBeside = !area.contains(hintPoint + HintAnimation::kFingertip);
+    return pointsBeside && kAroundFingertip.contains(finger - hintPoint);
 }
 
 bool Phase5_Fix_Theater_View::tapSpot() {
@@ -76,11 +80,16 @@ bool Phase5_Fix_Theater_View::tapSpot() {
 }
 
 void Phase5_Fix_Theater_View::create_Stair_View() {
-    subView = add<StairView>(kSubViewZ, *this, [this] { is_SubView_Done(stair, 3.5f); });
+    subView = add<StairView>(kSubViewZ, *this, [this] { closeUpDone(stair, 3.5f); });
 }
 
 void Phase5_Fix_Theater_View::create_Seat_View() {
-    subView = add<SeatView>(kSubViewZ, *this, [this] { is_SubView_Done(seat, 2.5f); });
+    subView = add<SeatView>(kSubViewZ, *this, [this] { closeUpDone(seat, 2.5f); });
+}
+
+void Phase5_Fix_Theater_View::closeUpDone(Spot& spot, float seconds) {
+    is_SubView_Done(spot, seconds);
+    hint_Button->run(wait(seconds), appear());
 }
 
 void Phase5_Fix_Theater_View::create_Screen_Main_View() {
