@@ -96,34 +96,48 @@ bool TexturedPicture::upload(const Screen& screen) const {
     SDL_Rect box = pixelBox(coverage_.bounds, *pixels);
     Texture texture = textureOf(screen, *pixels, box);
     if (!texture) return false;
-    levels_.push_back({std::move(texture), toTexture(coverage_.bounds, {box.w, box.h}, 1)});
-    halvable_ = box.w > 1 && box.h > 1;
+    levels_.push_back(levelOf(std::move(texture), 0));
     // GL halves a texture itself when it is first drawn small. The software renderer cannot, so its copies are made
     // now, from the pixels, which it keeps in memory anyway.
-    while (alpha == Alpha::Straight && halvable_) {
+    for (int width = box.w, height = box.h; width > 1 && height > 1; ++deepest_) {
+        width = (width + 1) / 2;
+        height = (height + 1) / 2;
+        if (alpha == Alpha::Premultiplied) continue;
         pixels = halved(*pixels, box, alpha);
-        box = {0, 0, pixels ? pixels->w : 0, pixels ? pixels->h : 0};
-        addLevel(pixels ? textureOf(screen, *pixels, box) : nullptr);
+        box = {0, 0, width, height};
+        texture = pixels ? textureOf(screen, *pixels, box) : nullptr;
+        if (!texture) break;
+        levels_.push_back(levelOf(std::move(texture), levels_.size()));
     }
     return true;
 }
 
-void TexturedPicture::addLevel(Texture texture) const {
+TexturedPicture::Level TexturedPicture::levelOf(Texture texture, std::size_t level) const {
     int width = 0;
     int height = 0;
-    halvable_ = texture && SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height) == 0;
-    if (!halvable_) return;
-    const auto side = static_cast<float>(1 << levels_.size());
-    levels_.push_back({std::move(texture), toTexture(coverage_.bounds, {width, height}, side)});
-    halvable_ = width > 1 && height > 1;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+    const Affine toTextures = toTexture(coverage_.bounds, {width, height}, static_cast<float>(1 << level));
+    return {std::move(texture), toTextures};
 }
 
 const TexturedPicture::Level& TexturedPicture::levelFor(float scale, const Screen& screen) const {
     const float halvings = scale > 0 ? std::round(std::log2(1 / scale)) : 0;
-    while (halvable_ && halvings >= static_cast<float>(levels_.size())) {
-        addLevel(halvedByGl(screen.renderer(), levels_.back().texture.get()));
+    const auto wanted = static_cast<std::size_t>(std::clamp(halvings, 0.f, static_cast<float>(deepest_)));
+    if (levels_.size() <= wanted) levels_.resize(wanted + 1);
+    // The nearest larger copy that there is, halved as often as it takes. Only the copy asked for is kept, so that
+    // a picture that is only ever drawn at an eighth costs a sixty-fourth more.
+    std::size_t level = wanted;
+    while (!levels_[level].texture) --level;
+    Texture made;
+    while (level < wanted && glHalves_) {
+        Texture half = halvedByGl(screen.renderer(), made ? made.get() : levels_[level].texture.get());
+        glHalves_ = half != nullptr;
+        if (!half) break;
+        made = std::move(half);
+        ++level;
     }
-    return levels_[static_cast<std::size_t>(std::clamp(halvings, 0.f, static_cast<float>(levels_.size() - 1)))];
+    if (made) levels_[level] = levelOf(std::move(made), level);
+    return levels_[level];
 }
 
 }  // namespace cinema::sdl

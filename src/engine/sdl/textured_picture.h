@@ -44,12 +44,12 @@ private:
     Size size_;
     std::uint64_t serial_ = ++count_;
     mutable std::function<Surface(Alpha)> pixels_;
-    mutable std::vector<Level> levels_;
+    mutable std::vector<Level> levels_;  // some are not made
     mutable Coverage coverage_;
-    mutable bool halvable_ = false;  // the last copy is larger than one pixel both ways
+    mutable std::size_t deepest_ = 0;  // the copy of one pixel's width or height
+    mutable bool glHalves_ = true;
 
-    /// After the last; none when it could not be made.
-    void addLevel(Texture texture) const;
+    Level levelOf(Texture texture, std::size_t level) const;
 };
 
 }  // namespace cinema::sdl
