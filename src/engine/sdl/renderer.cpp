@@ -102,11 +102,15 @@ void Renderer::present(Size frame, const Drawing& drawing) {
     std::swap(shown_, next_);
     if (redrawn_.empty()) return;
     // Where the window forgets what it showed, the frame is drawn on one kept aside, and all of it shown.
-    if (kept_) SDL_SetRenderTarget(renderer, kept_.get());
-    paint(shown_, whole ? std::vector{shown_.view()} : redrawn_, whole);
+    const auto draw = [&] {
+        paint(shown_, whole ? std::vector{shown_.view()} : redrawn_, whole);
+        return true;
+    };
     if (kept_) {
-        SDL_SetRenderTarget(renderer, nullptr);
+        target.drawOn(kept_.get(), draw);
         SDL_RenderCopy(renderer, kept_.get(), nullptr, nullptr);
+    } else {
+        draw();
     }
     target.present();
 }
@@ -117,11 +121,10 @@ Surface Renderer::shownPixels() const {
     const auto [width, height] = shown_.output();
     Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
                                                   SDL_PIXELFORMAT_ARGB8888));
-    if (kept_) SDL_SetRenderTarget(renderer, kept_.get());
-    if (pixels && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch)) {
-        pixels.reset();
-    }
-    SDL_SetRenderTarget(renderer, nullptr);
+    const auto read = [&] {
+        return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+    };
+    if (pixels && !(kept_ ? screen_->drawOn(kept_.get(), read) : read())) pixels.reset();
     return pixels;
 }
 
@@ -133,13 +136,15 @@ bool Renderer::savePng(const std::string& path, Size frame, const Drawing& drawi
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
     const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     std::string png;
-    if (target && pixels && SDL_SetRenderTarget(renderer, target.get()) == 0) {
-        DisplayList list;
-        record(list, frame, drawing);
-        paint(list, std::array{list.view()}, true);
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) == 0)
-            png = encodePng(*pixels);
-        SDL_SetRenderTarget(renderer, nullptr);
+    if (target && pixels) {
+        screen_->drawOn(target.get(), [&] {
+            DisplayList list;
+            record(list, frame, drawing);
+            paint(list, std::array{list.view()}, true);
+            if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) == 0)
+                png = encodePng(*pixels);
+            return true;
+        });
     }
     if (png.empty()) logLine("Cannot draw " + path + ": " + SDL_GetError());
     return !png.empty() && replaceFile(path, png);

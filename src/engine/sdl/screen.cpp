@@ -90,6 +90,32 @@ void Screen::open(const std::string& title, Size size, Uint32 flags) {
     // Filtering colours that are not premultiplied would give every picture a dark fringe.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, premultiplies() ? "linear" : "nearest");
     if (!accelerated_) logLine("There is no GL; drawing with the software renderer.");
+    if (std::string_view(info.name).starts_with("opengl")) {
+        attachTexture_ = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    }
+}
+
+bool Screen::drawOn(SDL_Texture* target, const std::function<bool()>& draw) const {
+    SDL_Renderer* renderer = this->renderer();
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    const bool clips = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (target == before) return draw();
+    if (SDL_SetRenderTarget(renderer, target) != 0) return false;
+    const bool drawn = draw();
+    // SDL's GL renderers keep a framebuffer for each size of target, and leave on it the texture last drawn on. GL
+    // keeps a texture while a framebuffer holds it, so each that was ever drawn on would keep its pixels for good.
+    if (attachTexture_) {
+        constexpr unsigned kFramebuffer = 0x8D40;
+        constexpr unsigned kColour = 0x8CE0;
+        constexpr unsigned kTexture2d = 0x0DE1;
+        SDL_RenderFlush(renderer);
+        attachTexture_(kFramebuffer, kColour, kTexture2d, 0, 0);
+    }
+    SDL_SetRenderTarget(renderer, before);
+    SDL_RenderSetClipRect(renderer, clips ? &clip : nullptr);
+    return drawn;
 }
 
 void Screen::present() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,10 @@ public:
     /// Shows the frame. Off screen, where nothing would wait for it, this waits until it is drawn.
     void present() const;
 
+    /// Runs `draw` with a texture made as a target drawn on, then draws on what it drew on before, with the clip that
+    /// was set. Gives what `draw` gives, and false when the texture cannot be drawn on.
+    bool drawOn(SDL_Texture* target, const std::function<bool()>& draw) const;
+
 private:
     void open(const std::string& title, Size size, Uint32 flags);
 
@@ -45,6 +50,8 @@ private:
     bool accelerated_ = false;
     bool offscreen_ = false;
     bool keepsWhatIsShown_ = false;
+    using AttachTexture = void (*)(unsigned target, unsigned attachment, unsigned kind, unsigned texture, int level);
+    AttachTexture attachTexture_ = nullptr;  // where GL draws
 };
 
 }  // namespace cinema::sdl

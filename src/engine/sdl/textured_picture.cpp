@@ -29,7 +29,8 @@ Affine toTexture(const Rect& held, Size texels, float side) {
 
 /// Half the size, each texel the mean of four, as GL filters a texture drawn at half its size. An odd last row or
 /// column is taken twice, as GL clamps at the edge. The renderer's target and clip are left as they were.
-Texture halvedByGl(SDL_Renderer* renderer, SDL_Texture* texture) {
+Texture halvedByGl(const Screen& screen, SDL_Texture* texture) {
+    SDL_Renderer* renderer = screen.renderer();
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -37,11 +38,7 @@ Texture halvedByGl(SDL_Renderer* renderer, SDL_Texture* texture) {
     const int halfHeight = (height + 1) / 2;
     Texture half(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, halfWidth, halfHeight));
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    const bool clips = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer, &clip);
-    if (!half || SDL_SetRenderTarget(renderer, half.get()) != 0) return nullptr;
+    if (!half) return nullptr;
 
     // Each texel's centre falls between four of the texture's, which filtering weighs alike. An odd last row or
     // column is a strip of its own that samples the middle of the texture's last, since texture coordinates end at 1.
@@ -70,11 +67,11 @@ Texture halvedByGl(SDL_Renderer* renderer, SDL_Texture* texture) {
         }
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    const bool drawn =
-        SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0) == 0;
+    const bool drawn = screen.drawOn(half.get(), [&] {
+        return SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr,
+                                  0) == 0;
+    });
     if (!drawn) logLine(std::string("Cannot halve a picture: ") + SDL_GetError());
-    SDL_SetRenderTarget(renderer, target);
-    SDL_RenderSetClipRect(renderer, clips ? &clip : nullptr);
     return drawn ? std::move(half) : nullptr;
 }
 
@@ -130,7 +127,7 @@ const TexturedPicture::Level& TexturedPicture::levelFor(float scale, const Scree
     while (!levels_[level].texture) --level;
     Texture made;
     while (level < wanted && glHalves_) {
-        Texture half = halvedByGl(screen.renderer(), made ? made.get() : levels_[level].texture.get());
+        Texture half = halvedByGl(screen, made ? made.get() : levels_[level].texture.get());
         glHalves_ = half != nullptr;
         if (!half) break;
         made = std::move(half);

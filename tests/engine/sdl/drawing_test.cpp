@@ -211,6 +211,42 @@ TEST_P(Drawing, PictureDrawnSmallIsAsSmoothAsOneMadeSmall) {
     }
 }
 
+/// How many of GL's framebuffers hold a texture, which GL then keeps, and its pixels, until the framebuffer lets go.
+int framebuffersHoldingATexture() {
+    constexpr unsigned kFramebuffer = 0x8D40;
+    constexpr unsigned kColour = 0x8CE0;
+    constexpr unsigned kAttachedKind = 0x8CD0;
+    const auto isFramebuffer = reinterpret_cast<unsigned char (*)(unsigned)>(SDL_GL_GetProcAddress("glIsFramebuffer"));
+    const auto bind = reinterpret_cast<void (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+    const auto attached = reinterpret_cast<void (*)(unsigned, unsigned, unsigned, int*)>(
+        SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
+    int holding = 0;
+    for (unsigned name = 1; name < 1024; ++name) {
+        if (!isFramebuffer(name)) continue;
+        bind(kFramebuffer, name);
+        int kind = 0;
+        attached(kFramebuffer, kColour, kAttachedKind, &kind);
+        holding += kind != 0;
+    }
+    bind(kFramebuffer, 0);  // the window, as the renderer left it
+    return holding;
+}
+
+TEST_P(Drawing, KeepsNothingThatItDrewOnAside) {
+    if (GetParam() == std::string("software")) GTEST_SKIP() << "only GL draws on framebuffers";
+    supplyPicture("ring.png", kStage, ringAt);
+    Sprite* ring = put("ring.png", kStage.centre());
+    for (const float scale : {0.5f, 0.25f}) {
+        ring->setScale(scale);
+        shot();
+    }
+    ASSERT_TRUE(Director::capture(*ring, {80, 40}, writablePath("photo.png")));
+    ring->removeFromParent();
+    assets().emptyPictureCache();
+    shot();
+    EXPECT_EQ(framebuffersHoldingATexture(), 0) << "the copies drawn small and the capture are kept";
+}
+
 TEST_P(Drawing, ProgressTimersUncoverTheirPicture) {
     using enum ProgressTimer::Sweep;
     const struct {
