@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/log.h"
 #include "engine/random.h"
@@ -20,6 +23,16 @@ std::string madeFolder(const std::string& path) {
     std::error_code ignored;
     fs::create_directories(path, ignored);
     return fs::absolute(path, ignored);
+}
+
+/// Gives each large block its own mapping, which goes back to the system as soon as it is freed. The C library would
+/// raise that threshold each time such a block is freed, so that after the first picture let go the pixels of every
+/// later one would be cut from the heap, and each scene's left in holes there that are never given back.
+void giveBackLargeBlocks() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 }  // namespace
@@ -42,6 +55,7 @@ Engine::Engine(Platform platform)
       assets(platform.assetFolder),
       audio(std::move(platform.speaker)),
       director(platform.windowSize) {
+    giveBackLargeBlocks();
     seedRandom(platform.seed ? *platform.seed : std::random_device{}());
 }
 

@@ -1,3 +1,8 @@
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/emitter.h"
 #include "engine/files.h"
 #include "engine/sdl/backends.h"
@@ -86,6 +91,20 @@ TEST_F(PictureCache, EmptyingFreesOnlyWhatNoNodeShows) {
     EXPECT_TRUE(spare.expired());
     EXPECT_EQ(shot().boxOf(kRed), Rect(40, 40, 20, 20));
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+TEST_F(PictureCache, PixelsFreedGoBackToTheSystem) {
+    // The pixels of a large picture; each is freed before the next, as when one scene follows another.
+    constexpr std::size_t kPixels = std::size_t{2048} * 2048 * 4;
+    for (int picture = 0; picture < 3; ++picture) {
+        const std::size_t mappedBefore = mallinfo2().hblkhd;
+        void* volatile pixels = std::malloc(kPixels);  // which the compiler may not leave out
+        EXPECT_GE(mallinfo2().hblkhd, mappedBefore + kPixels) << "picture " << picture << " is cut from the heap";
+        std::free(pixels);
+        EXPECT_EQ(mallinfo2().hblkhd, mappedBefore);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace cinema
