@@ -9,8 +9,6 @@
 namespace cinema::sdl {
 namespace {
 
-std::int64_t areaOf(const SDL_Rect& box) { return std::int64_t{box.w} * box.h; }
-
 SDL_Rect unionOf(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both;
     SDL_UnionRect(&a, &b, &both);
@@ -30,6 +28,119 @@ public:
 
 private:
     std::size_t value_ = 0xcbf29ce484222325;
+};
+
+/// The view in small square tiles, each knowing which of its pixels changed and up to which call all are hidden.
+class Tiles {
+public:
+    /// A box whose pixels changed, lying above so many calls that stayed.
+    struct Change {
+        SDL_Rect box;
+        int above;
+    };
+
+    explicit Tiles(const SDL_Rect& view)
+        : view_(view),
+          columns_((view.w + kSize - 1) / kSize),
+          rows_((view.h + kSize - 1) / kSize),
+          tiles_(static_cast<std::size_t>(columns_) * rows_) {}
+
+    /// Hides, in each tile that the boxes cover whole, what lies under the call that so many stayed up to.
+    void hide(std::span<const SDL_Rect> covers, int kept) {
+        for (const SDL_Rect& cover : covers) {
+            const SDL_Rect box = overlapOf(cover, view_);
+            if (SDL_RectEmpty(&box)) continue;
+            // Tiles at the view's edge are cut short.
+            const auto firstIn = [&](int start, int origin) { return (start - origin + kSize - 1) / kSize; };
+            const auto endIn = [&](int end, int origin, int viewEnd) {
+                return end == viewEnd ? (end - origin + kSize - 1) / kSize : (end - origin) / kSize;
+            };
+            const int left = firstIn(box.x, view_.x);
+            const int right = endIn(box.x + box.w, view_.x, view_.x + view_.w);
+            const int top = firstIn(box.y, view_.y);
+            const int bottom = endIn(box.y + box.h, view_.y, view_.y + view_.h);
+            for (int row = top; row < bottom; ++row) {
+                for (int column = left; column < right; ++column) {
+                    int& hidden = at(column, row).hiddenUpTo;
+                    hidden = std::max(hidden, kept);
+                }
+            }
+        }
+    }
+
+    /// Where the change is not hidden.
+    void mark(const Change& change) {
+        const SDL_Rect box = overlapOf(change.box, view_);
+        if (SDL_RectEmpty(&box)) return;
+        const int left = (box.x - view_.x) / kSize;
+        const int right = (box.x + box.w - 1 - view_.x) / kSize;
+        const int top = (box.y - view_.y) / kSize;
+        const int bottom = (box.y + box.h - 1 - view_.y) / kSize;
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) {
+                Tile& tile = at(column, row);
+                if (tile.hiddenUpTo > change.above) continue;
+                const SDL_Rect inTile = overlapOf(box, boxOf(column, row));
+                tile.changed = SDL_RectEmpty(&tile.changed) ? inTile : unionOf(tile.changed, inTile);
+            }
+        }
+    }
+
+    /// Boxes apart from each other around all that changed: in each row of tiles, around each run of changed tiles,
+    /// and joined with the box of the row above that spans the same columns.
+    std::vector<SDL_Rect> boxes() const {
+        struct Run {
+            int left;
+            int right;
+            std::size_t box;
+        };
+        std::vector<SDL_Rect> boxes;
+        std::vector<Run> above;
+        std::vector<Run> runs;
+        for (int row = 0; row < rows_; ++row) {
+            runs.clear();
+            for (int column = 0; column < columns_;) {
+                if (SDL_RectEmpty(&at(column, row).changed)) {
+                    ++column;
+                    continue;
+                }
+                SDL_Rect run = at(column, row).changed;
+                const int left = column;
+                for (++column; column < columns_ && !SDL_RectEmpty(&at(column, row).changed); ++column)
+                    run = unionOf(run, at(column, row).changed);
+                const auto same = std::ranges::find_if(
+                    above, [&](const Run& other) { return other.left == left && other.right == column; });
+                if (same != above.end()) {
+                    boxes[same->box] = unionOf(boxes[same->box], run);
+                    runs.push_back({left, column, same->box});
+                } else {
+                    runs.push_back({left, column, boxes.size()});
+                    boxes.push_back(run);
+                }
+            }
+            std::swap(above, runs);
+        }
+        return boxes;
+    }
+
+private:
+    static constexpr int kSize = 16;
+
+    struct Tile {
+        SDL_Rect changed{};
+        int hiddenUpTo = 0;
+    };
+
+    Tile& at(int column, int row) { return tiles_[static_cast<std::size_t>(row) * columns_ + column]; }
+    const Tile& at(int column, int row) const { return tiles_[static_cast<std::size_t>(row) * columns_ + column]; }
+    SDL_Rect boxOf(int column, int row) const {
+        return overlapOf({view_.x + column * kSize, view_.y + row * kSize, kSize, kSize}, view_);
+    }
+
+    SDL_Rect view_;
+    int columns_;
+    int rows_;
+    std::vector<Tile> tiles_;
 };
 
 }  // namespace
@@ -84,7 +195,8 @@ std::vector<SDL_Rect> DisplayList::changesSince(const DisplayList& before) const
     }
 
     // A pixel shows the same as before if the calls that reach it are the same, in the same order. So a call matches
-    // one of the last frame only after the last that matched; every other call, new or gone, changes its box.
+    // one of the last frame only after the last that matched; every other call, new or gone, changes its box. Each
+    // change lies above the calls matched before it, and those matched after it may hide it.
     std::vector<bool> matched(before.commands_.size());
     std::int64_t last = -1;
     const auto take = [&](auto& waiting, auto key, auto fits) -> const Command* {
@@ -99,23 +211,45 @@ std::vector<SDL_Rect> DisplayList::changesSince(const DisplayList& before) const
         }
         return nullptr;
     };
-    std::vector<SDL_Rect> changed;
+    Tiles tiles(view_);
+    std::vector<Tiles::Change> changes;
+    int kept = 0;  // calls matched so far
     for (const Command& command : commands_) {
-        if (take(byLooks, hashOf(command), [&](const Command& old) { return same(command, before, old); })) continue;
+        if (take(byLooks, hashOf(command), [&](const Command& old) { return same(command, before, old); })) {
+            tiles.hide(coversOf(command), ++kept);
+            continue;
+        }
         const auto movedOnly = [&](const Command& old) {
             return old.kind == command.kind && old.region == command.region && old.paint == command.paint;
         };
         if (const Command* old = command.detail ? take(byPicture, command.serial, movedOnly) : nullptr) {
-            changed.insert(changed.end(), {*old->detail, *command.detail});
+            ++kept;
+            changes.insert(changes.end(), {{*old->detail, kept}, {*command.detail, kept}});
             continue;
         }
-        changed.push_back(command.box);
+        changes.push_back({command.box, kept});
     }
+    kept = 0;
     for (std::uint32_t i = 0; i < before.commands_.size(); ++i) {
-        if (!matched[i]) changed.push_back(before.commands_[i].box);
+        if (!matched[i]) changes.push_back({before.commands_[i].box, kept});
+        kept += matched[i];
     }
-    for (SDL_Rect& box : changed) box = overlapOf(box, view_);
-    return joined(std::move(changed));
+    for (const Tiles::Change& change : changes) tiles.mark(change);
+    return tiles.boxes();
+}
+
+std::optional<std::size_t> DisplayList::lastCovering(const SDL_Rect& box) const {
+    for (std::size_t i = commands_.size(); i-- > 0;) {
+        const auto covers = coversOf(commands_[i]);
+        if (std::ranges::any_of(covers, [&](const SDL_Rect& cover) { return contains(cover, box); })) return i;
+    }
+    return std::nullopt;
+}
+
+void DisplayList::setCovers(Command& command, std::span<const SDL_Rect> covers) {
+    command.coverStart = static_cast<std::uint32_t>(covers_.size());
+    command.coverSize = static_cast<std::uint32_t>(covers.size());
+    covers_.insert(covers_.end(), covers.begin(), covers.end());
 }
 
 SDL_Rect pixelsAround(const Rect& box) {
@@ -144,38 +278,6 @@ SDL_Rect overlapOf(const SDL_Rect& a, const SDL_Rect& b) {
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     const SDL_Rect both = overlapOf(outer, inner);
     return SDL_RectEquals(&both, &inner);
-}
-
-std::vector<SDL_Rect> joined(std::vector<SDL_Rect> boxes) {
-    // Each pass over a box costs a walk through the frame's calls, so a little more area is cheaper than another.
-    constexpr std::int64_t kNearEnough = 32 * 32;
-    constexpr std::size_t kMost = 16;
-    std::vector<SDL_Rect> apart;
-    for (const SDL_Rect& box : boxes) {
-        if (SDL_RectEmpty(&box)) continue;
-        const auto waste = [&](const SDL_Rect& other) {
-            return areaOf(unionOf(other, box)) - areaOf(other) - areaOf(box);
-        };
-        const auto nearest = std::ranges::min_element(apart, {}, waste);
-        if (nearest != apart.end() && (waste(*nearest) <= kNearEnough || apart.size() == kMost)) {
-            *nearest = unionOf(*nearest, box);
-        } else {
-            apart.push_back(box);
-        }
-    }
-    // A box that grew may now overlap another.
-    for (bool joinedAny = true; joinedAny;) {
-        joinedAny = false;
-        for (std::size_t i = 0; i < apart.size() && !joinedAny; ++i) {
-            for (std::size_t j = i + 1; j < apart.size() && !joinedAny; ++j) {
-                if (!SDL_HasIntersection(&apart[i], &apart[j])) continue;
-                apart[i] = unionOf(apart[i], apart[j]);
-                apart.erase(apart.begin() + static_cast<std::ptrdiff_t>(j));
-                joinedAny = true;
-            }
-        }
-    }
-    return apart;
 }
 
 }  // namespace cinema::sdl

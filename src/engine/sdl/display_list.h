@@ -25,6 +25,8 @@ struct Command {
     Paint paint;  ///< A fill's colour is its tint.
     std::uint32_t outlineStart = 0;
     std::uint32_t outlineSize = 0;
+    std::uint32_t coverStart = 0;
+    std::uint32_t coverSize = 0;
     SDL_Rect box{};  ///< The pixels that it may change.
     /// Where a picture that is one colour outside a box covers the whole view: the pixels of that box. Moved, it
     /// changes only those before and after, since the same colour lies everywhere else.
@@ -38,10 +40,15 @@ public:
 
     /// Adds a call whose outline, if it has one, is given here, and returns it for its box to be set.
     Command& add(const Command& command, std::span<const Vec2> outline = {});
+    /// Boxes of pixels that the call sets whatever lay there before, so that nothing drawn before it shows there.
+    void setCovers(Command& command, std::span<const SDL_Rect> covers);
 
     std::span<const Command> commands() const { return commands_; }
     std::span<const Vec2> outlineOf(const Command& command) const {
         return std::span(outlines_).subspan(command.outlineStart, command.outlineSize);
+    }
+    std::span<const SDL_Rect> coversOf(const Command& command) const {
+        return std::span(covers_).subspan(command.coverStart, command.coverSize);
     }
     const Rect& frame() const { return frame_; }
     const SDL_Rect& view() const { return view_; }
@@ -49,9 +56,11 @@ public:
     /// From the frame to the output's pixels, which count from the top left.
     const Affine& toPixels() const { return toPixels_; }
 
-    /// A few boxes in the view, apart from each other, outside which this list draws the same pixels as `before`.
-    /// Empty when nothing changed.
+    /// Boxes in the view, apart from each other, outside which this list draws the same pixels as `before`. Empty
+    /// when nothing changed.
     std::vector<SDL_Rect> changesSince(const DisplayList& before) const;
+    /// The last call that covers all of the box, under which nothing shows there.
+    std::optional<std::size_t> lastCovering(const SDL_Rect& box) const;
 
 private:
     bool same(const Command& mine, const DisplayList& other, const Command& theirs) const;
@@ -63,6 +72,7 @@ private:
     Affine toPixels_;
     std::vector<Command> commands_;
     std::vector<Vec2> outlines_;
+    std::vector<SDL_Rect> covers_;
 };
 
 /// The box of pixels whose centres may lie in `box`, given in pixels from the top left.
@@ -71,7 +81,5 @@ SDL_Rect pixelsAround(const Rect& box);
 SDL_Rect pixelsWithin(const Rect& box);
 SDL_Rect overlapOf(const SDL_Rect& a, const SDL_Rect& b);
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner);
-/// Joins boxes that overlap, or lie so near that one pass over both costs little more, into a few apart.
-std::vector<SDL_Rect> joined(std::vector<SDL_Rect> boxes);
 
 }  // namespace cinema::sdl

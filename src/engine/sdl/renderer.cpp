@@ -51,6 +51,12 @@ std::vector<Vec2> clipped(std::span<const Vec2> outline, const Rect& box) {
     return keepInside(polygon, [&](Vec2 point) { return box.top() - point.y; });
 }
 
+bool isOneTexel(SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    return texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 && width * height == 1;
+}
+
 }  // namespace
 
 SDL_Rect viewIn(Size output, Size frame) {
@@ -187,10 +193,14 @@ void Renderer::paint(const DisplayList& list, std::span<const SDL_Rect> boxes, b
         // Pictures reach past the frame, and must not show on the bars.
         const SDL_Rect clip = overlapOf(box, list.view());
         SDL_RenderSetClipRect(renderer, &clip);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer, &clip);
-        for (const Command& command : list.commands()) {
+        // What lies under a call that covers the whole box never shows.
+        const std::optional<std::size_t> cover = list.lastCovering(clip);
+        if (!cover) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &clip);
+        }
+        for (const Command& command : list.commands().subspan(cover.value_or(0))) {
             if (SDL_HasIntersection(&command.box, &clip)) paintCommand(command, list);
         }
         flush();
@@ -231,15 +241,40 @@ void Renderer::drawRegion(const Picture& picture, const Rect& region, const Affi
                                         .toFrame = toFrame,
                                         .paint = paint});
     command.box = pixelsOf(region.overlap(coverage.bounds), toFrame);
+    const Affine toPixels = frameToPixels_ * toFrame;
+    if (drawnBoxByBox(command) && covers(paint)) {
+        // Each solid box sets its pixels whatever lay there.
+        covers_.clear();
+        for (const Rect& box : coverage.solid) {
+            const SDL_Rect pixels = overlapOf(pixelsWithin(toPixels.apply(box)), recording_->view());
+            if (!SDL_RectEmpty(&pixels)) covers_.push_back(pixels);
+        }
+        recording_->setCovers(command, covers_);
+    }
     // Moved over a view that it covers, a picture of one colour but for its detail changes only around the detail.
     // The software renderer rounds each box of a picture to whole pixels, so there its seams move with it.
     const bool whole = region == Rect{{}, picture.size()};
-    const bool full = ready->levelFor(scaleOf(toFrame), *screen_).texture.get() == ready->texture();
-    if (screen_->premultiplies() && whole && full && toFrame.axisAligned() &&
-        contains(pixelsWithin((frameToPixels_ * toFrame).apply(coverage.bounds)), recording_->view())) {
+    if (screen_->premultiplies() && whole && fullSize(command) && toFrame.axisAligned() &&
+        contains(pixelsWithin(toPixels.apply(coverage.bounds)), recording_->view())) {
         command.detail = pixelsOf(coverage.detail, toFrame);
     }
 }
+
+bool Renderer::fullSize(const Command& command) const {
+    const TexturedPicture& picture = *command.picture;
+    return picture.levelFor(scaleOf(command.toFrame), *screen_).texture.get() == picture.texture();
+}
+
+bool Renderer::drawnBoxByBox(const Command& command) const {
+    // Box by box pays only for a large picture, and leaves no cracks only while it is upright. A smaller copy blurs
+    // the edges of the solid boxes, so it is drawn whole.
+    constexpr float kLargeArea = 200 * 200;
+    const Rect& region = command.region;
+    return region == Rect{{}, command.picture->size()} && fullSize(command) && command.toFrame.axisAligned() &&
+           region.width * region.height >= kLargeArea;
+}
+
+bool Renderer::covers(Paint paint) { return paint.tint.a == 255 && !paint.additive; }
 
 void Renderer::paintRegion(const Command& command) {
     const TexturedPicture& picture = *command.picture;
@@ -251,18 +286,10 @@ void Renderer::paintRegion(const Command& command) {
         }
     };
 
-    // Box by box pays only for a large picture, and leaves no cracks only while it is upright. A smaller copy blurs
-    // the edges of the solid boxes, so it is drawn whole.
-    constexpr float kLargeArea = 200 * 200;
-    const Rect& region = command.region;
     const Coverage& coverage = picture.coverage();
-    const bool whole = region == Rect{{}, picture.size()};
-    const bool full = level.texture.get() == picture.texture();
-    if (!whole || !full || !command.toFrame.axisAligned() || region.width * region.height < kLargeArea) {
-        return add(region.overlap(coverage.bounds), blendFor(command.paint));
-    }
-    const bool covers = command.paint.tint.a == 255 && !command.paint.additive;
-    for (const Rect& box : coverage.solid) add(box, covers ? SDL_BLENDMODE_NONE : blendFor(command.paint));
+    if (!drawnBoxByBox(command)) return add(command.region.overlap(coverage.bounds), blendFor(command.paint));
+    const SDL_BlendMode solid = covers(command.paint) ? SDL_BLENDMODE_NONE : blendFor(command.paint);
+    for (const Rect& box : coverage.solid) add(box, solid);
     for (const Rect& box : coverage.blended) add(box, blendFor(command.paint));
 }
 
@@ -319,9 +346,10 @@ void Renderer::addPolygon(Brush brush, std::span<const Vec2> corners, const Affi
         const Vec2 texel = toTexture.apply(corner);
         return SDL_Vertex{{at.x, at.y}, colour, {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}};
     };
-    // The software renderer copies any two triangles that make an upright box as if their picture were upright too.
-    // A third between them, of no size, keeps it from noticing.
-    const bool keepApart = !screen_->premultiplies() && !toFrame.axisAligned();
+    // The software renderer copies any two triangles that make an upright box as if their picture were upright too,
+    // and a copy cut short by the clip takes as much less of the texture, which leaves nothing of a single texel. A
+    // third triangle between them, of no size, keeps it from noticing.
+    const bool keepApart = !screen_->premultiplies() && (!toFrame.axisAligned() || isOneTexel(brush.texture));
     for (std::size_t i = 2; i < corners.size(); ++i) {
         if (keepApart) triangles_.insert(triangles_.end(), 3, vertex(corners[0]));
         triangles_.insert(triangles_.end(), {vertex(corners[0]), vertex(corners[i - 1]), vertex(corners[i])});

@@ -58,6 +58,12 @@ private:
     void paint(const DisplayList& list, std::span<const SDL_Rect> boxes, bool bars);
     void paintCommand(const Command& command, const DisplayList& list);
     void paintRegion(const Command& command);
+    /// Whether the picture is drawn from its own pixels rather than a smaller copy.
+    bool fullSize(const Command& command) const;
+    /// Whether the picture is drawn as its solid and blended boxes, the solid without blending where it `covers`.
+    bool drawnBoxByBox(const Command& command) const;
+    /// Whether what is drawn so hides what lies under its opaque pixels.
+    static bool covers(Paint paint);
     void paintShape(const Command& command, std::span<const Vec2> outline);
     /// Null when nothing of the picture would show.
     const TexturedPicture* readyToDraw(const Picture& picture, const Rect& region, const Affine& toFrame, Paint paint);
@@ -80,6 +86,7 @@ private:
     Texture kept_;              // where the window forgets what it showed
     bool lastIsShown_ = false;  // what is drawn on shows `shown_`
     std::vector<SDL_Rect> redrawn_;
+    std::vector<SDL_Rect> covers_;  // of the call being recorded
 
     Affine frameToPixels_;  // of the list being recorded or painted
     Brush brush_;

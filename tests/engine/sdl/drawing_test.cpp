@@ -1,6 +1,8 @@
 // Small scenes, drawn with GL and with the software renderer and checked by their pixels.
 #include <SDL.h>
 
+#include <ranges>
+
 #include "engine/emitter.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
@@ -541,6 +543,46 @@ TEST_P(DrawingChanges, RedrawOnlyAroundWhatChangedAndShowWhatAWholeFrameWould) {
     left->setPosition({61, 60});
     right->setPosition({331, 230});
     EXPECT_EQ(presentAndCompare("two apart").size(), 2U);
+}
+
+TEST_P(DrawingChanges, ManyChangesApartRedrawOnlyAroundEach) {
+    supplyPicture("sky.png", kStage, [](Vec2 at) { return Colour{0, static_cast<std::uint8_t>(at.x / 2), 200}; });
+    put("sky.png", kStage.centre());
+    std::vector<Sprite*> squares;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 6; ++column)
+            squares.push_back(putSquare(kRed, {35 + column * 66, 40 + row * 75}));
+    }
+    presentAndCompare("the first frame");
+    squares.front()->setPosition(squares.front()->position() + Vec2{1, 1});
+    const int one = areaOf(presentAndCompare("one moved"));
+    for (Sprite* square : squares | std::views::drop(1)) square->setPosition(square->position() + Vec2{1, 1});
+    const std::vector<SDL_Rect> all = presentAndCompare("the others moved");
+    EXPECT_EQ(all.size(), squares.size() - 1);
+    EXPECT_LE(areaOf(all), one * static_cast<int>(all.size()) * 11 / 10);
+}
+
+TEST_P(DrawingChanges, ChangesUnderAnOpaquePictureThatStayedRedrawNothing) {
+    supplyPicture("sky.png", kStage, kBlue);
+    supplyPicture("wall.png", {240, 240}, [](Vec2 at) { return Colour{static_cast<std::uint8_t>(at.y), 0, 90}; });
+    put("sky.png", kStage.centre());
+    Sprite* behind = putSquare(kRed, {200, 150});
+    Sprite* wall = put("wall.png", {200, 150}, 1);
+    presentAndCompare("the first frame");
+
+    behind->setPosition({210, 140});
+    EXPECT_THAT(presentAndCompare("moved behind"), testing::IsEmpty());
+    behind->setOpacity(100);
+    EXPECT_THAT(presentAndCompare("faded behind"), testing::IsEmpty());
+    // A quarter of it out from behind, only that quarter and a little more is redrawn.
+    putSquare(kGreen, {40, 40});
+    const int square = areaOf(presentAndCompare("one added in the open"));
+    behind->setPosition({90, 150});
+    const int quarter = areaOf(presentAndCompare("a quarter out"));
+    EXPECT_GT(quarter, 0);
+    EXPECT_LT(quarter, square * 3 / 4);
+    wall->setPosition({205, 150});
+    EXPECT_THAT(presentAndCompare("the wall moved"), testing::Not(testing::IsEmpty()));
 }
 
 TEST_P(DrawingChanges, DarknessWithAHoleRedrawsOnlyAroundTheHoleAsItMoves) {
