@@ -30,6 +30,38 @@ private:
     std::size_t value_ = 0xcbf29ce484222325;
 };
 
+/// Joins boxes that lie so near that one pass over both costs little more than a pass over each: each costs a walk
+/// through the frame's calls.
+std::vector<SDL_Rect> joined(const std::vector<SDL_Rect>& boxes) {
+    constexpr std::int64_t kNearEnough = 32 * 32;
+    const auto areaOf = [](const SDL_Rect& box) { return std::int64_t{box.w} * box.h; };
+    std::vector<SDL_Rect> apart;
+    for (const SDL_Rect& box : boxes) {
+        const auto waste = [&](const SDL_Rect& other) {
+            return areaOf(unionOf(other, box)) - areaOf(other) - areaOf(box);
+        };
+        const auto nearest = std::ranges::min_element(apart, {}, waste);
+        if (nearest != apart.end() && waste(*nearest) <= kNearEnough) {
+            *nearest = unionOf(*nearest, box);
+        } else {
+            apart.push_back(box);
+        }
+    }
+    // A box that grew may now overlap another.
+    for (bool joinedAny = true; joinedAny;) {
+        joinedAny = false;
+        for (std::size_t i = 0; i < apart.size() && !joinedAny; ++i) {
+            for (std::size_t j = i + 1; j < apart.size() && !joinedAny; ++j) {
+                if (!SDL_HasIntersection(&apart[i], &apart[j])) continue;
+                apart[i] = unionOf(apart[i], apart[j]);
+                apart.erase(apart.begin() + static_cast<std::ptrdiff_t>(j));
+                joinedAny = true;
+            }
+        }
+    }
+    return apart;
+}
+
 /// The view in small square tiles, each knowing which of its pixels changed and up to which call all are hidden.
 class Tiles {
 public:
@@ -120,7 +152,7 @@ public:
             }
             std::swap(above, runs);
         }
-        return boxes;
+        return joined(boxes);
     }
 
 private:
