@@ -1,5 +1,6 @@
 #include "engine/director.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -16,15 +17,23 @@ namespace {
 void drawIris(Graphics& graphics, Size frame, float opening) {
     constexpr Colour kPlum{0x2a, 0x14, 0x30};
     constexpr int kBlades = 96;
+    // Each blade is drawn in pieces that end at the same radii in every frame, so that as the hole grows or shrinks
+    // only the piece round its edge changes.
+    constexpr int kRings = 24;
     const Vec2 centre = frame.centre();
     const float outer = length(centre) * 1.01f;
-    const float inner = outer * opening;
+    const auto radius = [&](int ring) { return ring >= kRings ? outer : outer * static_cast<float>(ring) / kRings; };
+    const int firstRing = static_cast<int>(opening * kRings) + 1;
     const auto spoke = [](int blade) { return heading(360.f / kBlades * static_cast<float>(blade % kBlades)); };
     for (int blade = 0; blade < kBlades; ++blade) {
         const Vec2 a = spoke(blade);
         const Vec2 b = spoke(blade + 1);
-        graphics.fillShape(std::array{centre + a * inner, centre + a * outer, centre + b * outer, centre + b * inner},
-                           kPlum);
+        for (int ring = firstRing; ring <= std::max(firstRing, kRings); ++ring) {
+            const float from = ring == firstRing ? outer * opening : radius(ring - 1);
+            const float to = radius(ring);
+            graphics.fillShape(std::array{centre + a * from, centre + a * to, centre + b * to, centre + b * from},
+                               kPlum);
+        }
     }
 }
 

@@ -585,6 +585,27 @@ TEST_P(DrawingChanges, ChangesUnderAnOpaquePictureThatStayedRedrawNothing) {
     EXPECT_THAT(presentAndCompare("the wall moved"), testing::Not(testing::IsEmpty()));
 }
 
+TEST_P(DrawingChanges, TheIrisRedrawsOnlyRoundTheEdgeOfItsHole) {
+    supplyPicture("sky.png", kStage, [](Vec2 at) { return Colour{0, static_cast<std::uint8_t>(at.x / 2), 200}; });
+    put("sky.png", kStage.centre());
+    stage->replaceScene(
+        [&] {
+            auto scene = std::make_unique<Scene>();
+            put("sky.png", kStage.centre(), 0, scene.get());
+            return scene;
+        },
+        1);
+    director().settle();
+    presentAndCompare("the first frame");
+    int most = 0;
+    for (int frame = 1; frame < 60; ++frame) {
+        runFrames(1);
+        most = std::max(most, areaOf(presentAndCompare("frame " + std::to_string(frame))));
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LT(most, 640 * 400 / 3);
+}
+
 TEST_P(DrawingChanges, DarknessWithAHoleRedrawsOnlyAroundTheHoleAsItMoves) {
     supplyPicture("sky.png", kStage, kBlue);
     const auto darkness = [](Vec2 at) { return length(at - Vec2{400, 400}) < 40 ? kClear : Colour{10, 0, 20, 230}; };
