@@ -191,7 +191,7 @@ void Renderer::paint(const DisplayList& list, std::span<const SDL_Rect> boxes, b
     }
     for (const SDL_Rect& box : boxes) {
         // Pictures reach past the frame, and must not show on the bars.
-        const SDL_Rect clip = overlapOf(box, list.view());
+        const SDL_Rect& clip = clip_ = overlapOf(box, list.view());
         SDL_RenderSetClipRect(renderer, &clip);
         // What lies under a call that covers the whole box never shows.
         const std::optional<std::size_t> cover = list.lastCovering(clip);
@@ -279,8 +279,11 @@ bool Renderer::covers(Paint paint) { return paint.tint.a == 255 && !paint.additi
 void Renderer::paintRegion(const Command& command) {
     const TexturedPicture& picture = *command.picture;
     const TexturedPicture::Level& level = picture.levelFor(scaleOf(command.toFrame), *screen_);
+    // Only the boxes that reach the clip: a large picture has many.
+    const Affine toPixels = frameToPixels_ * command.toFrame;
     const auto add = [&](const Rect& box, SDL_BlendMode blend) {
-        if (!box.empty()) {
+        const SDL_Rect pixels = pixelsAround(toPixels.apply(box));
+        if (!box.empty() && SDL_HasIntersection(&pixels, &clip_)) {
             addPolygon({level.texture.get(), blend}, cornersOf(box), command.toFrame, level.toTexture,
                        colourFor(command.paint));
         }

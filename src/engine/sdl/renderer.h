@@ -89,6 +89,7 @@ private:
     std::vector<SDL_Rect> covers_;  // of the call being recorded
 
     Affine frameToPixels_;  // of the list being recorded or painted
+    SDL_Rect clip_{};       // of the box being painted
     Brush brush_;
     std::vector<SDL_Vertex> triangles_;
 };
