@@ -31,21 +31,35 @@ private:
 };
 
 /// Joins boxes that lie so near that one pass over both costs little more than a pass over each: each costs a walk
-/// through the frame's calls.
+/// through the frame's calls. Past a few, the GL driver spends longer setting up those calls' triangles, on the
+/// drawing thread, than filling the pixels saved, and holds more memory for them; so the two that waste least when
+/// joined are joined until there are no more than that.
 std::vector<SDL_Rect> joined(const std::vector<SDL_Rect>& boxes) {
     constexpr std::int64_t kNearEnough = 32 * 32;
+    constexpr std::size_t kMost = 16;
     const auto areaOf = [](const SDL_Rect& box) { return std::int64_t{box.w} * box.h; };
+    const auto waste = [&](const SDL_Rect& a, const SDL_Rect& b) {
+        return areaOf(unionOf(a, b)) - areaOf(a) - areaOf(b);
+    };
     std::vector<SDL_Rect> apart;
     for (const SDL_Rect& box : boxes) {
-        const auto waste = [&](const SDL_Rect& other) {
-            return areaOf(unionOf(other, box)) - areaOf(other) - areaOf(box);
-        };
-        const auto nearest = std::ranges::min_element(apart, {}, waste);
-        if (nearest != apart.end() && waste(*nearest) <= kNearEnough) {
+        const auto nearest =
+            std::ranges::min_element(apart, {}, [&](const SDL_Rect& other) { return waste(other, box); });
+        if (nearest != apart.end() && waste(*nearest, box) <= kNearEnough) {
             *nearest = unionOf(*nearest, box);
         } else {
             apart.push_back(box);
         }
+    }
+    while (apart.size() > kMost) {
+        std::pair<std::size_t, std::size_t> cheapest{0, 1};
+        for (std::size_t i = 0; i < apart.size(); ++i) {
+            for (std::size_t j = i + 1; j < apart.size(); ++j) {
+                if (waste(apart[i], apart[j]) < waste(apart[cheapest.first], apart[cheapest.second])) cheapest = {i, j};
+            }
+        }
+        apart[cheapest.first] = unionOf(apart[cheapest.first], apart[cheapest.second]);
+        apart.erase(apart.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
     }
     // A box that grew may now overlap another.
     for (bool joinedAny = true; joinedAny;) {

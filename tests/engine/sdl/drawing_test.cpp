@@ -545,7 +545,7 @@ TEST_P(DrawingChanges, RedrawOnlyAroundWhatChangedAndShowWhatAWholeFrameWould) {
     EXPECT_EQ(presentAndCompare("two apart").size(), 2U);
 }
 
-TEST_P(DrawingChanges, ManyChangesApartRedrawOnlyAroundEach) {
+TEST_P(DrawingChanges, ManyChangesApartRedrawOnlyAroundEachUpToAFewBoxes) {
     supplyPicture("sky.png", kStage, [](Vec2 at) { return Colour{0, static_cast<std::uint8_t>(at.x / 2), 200}; });
     put("sky.png", kStage.centre());
     std::vector<Sprite*> squares;
@@ -556,10 +556,18 @@ TEST_P(DrawingChanges, ManyChangesApartRedrawOnlyAroundEach) {
     presentAndCompare("the first frame");
     squares.front()->setPosition(squares.front()->position() + Vec2{1, 1});
     const int one = areaOf(presentAndCompare("one moved"));
-    for (Sprite* square : squares | std::views::drop(1)) square->setPosition(square->position() + Vec2{1, 1});
-    const std::vector<SDL_Rect> all = presentAndCompare("the others moved");
-    EXPECT_EQ(all.size(), squares.size() - 1);
-    EXPECT_LE(areaOf(all), one * static_cast<int>(all.size()) * 11 / 10);
+    const auto move = [&](std::span<Sprite* const> moved) {
+        for (Sprite* square : moved) square->setPosition(square->position() + Vec2{1, 1});
+    };
+    move(std::span(squares).subspan(1, 11));
+    const std::vector<SDL_Rect> eleven = presentAndCompare("eleven moved");
+    EXPECT_EQ(eleven.size(), 11U);
+    EXPECT_LE(areaOf(eleven), one * 11 * 11 / 10);
+    // Twenty-four are too many to redraw apart; those nearest each other are redrawn together.
+    move(squares);
+    const std::vector<SDL_Rect> all = presentAndCompare("all moved");
+    EXPECT_EQ(all.size(), 16U);
+    EXPECT_LE(areaOf(all), one * 24 * 2);
 }
 
 TEST_P(DrawingChanges, ChangesUnderAnOpaquePictureThatStayedRedrawNothing) {
