@@ -198,6 +198,7 @@ void DisplayList::start(Size frame, const SDL_Rect& view, Size output) {
     toPixels_ = Affine::of({view.x, view.y + view.h}, 0, {view.w / frame.width, -view.h / frame.height});
     commands_.clear();
     outlines_.clear();
+    covers_.clear();
 }
 
 Command& DisplayList::add(const Command& command, std::span<const Vec2> outline) {

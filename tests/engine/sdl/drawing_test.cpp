@@ -630,6 +630,22 @@ TEST_P(DrawingChanges, DarknessWithAHoleRedrawsOnlyAroundTheHoleAsItMoves) {
     }
 }
 
+TEST(DisplayList, StartedAnewHoldsNothingOfTheLastFrame) {
+    sdl::DisplayList list;
+    const SDL_Rect view{0, 0, 100, 100};
+    const std::array covers{SDL_Rect{0, 0, 50, 50}, SDL_Rect{50, 0, 50, 50}};
+    const std::array outline{Vec2{0, 0}, Vec2{10, 0}, Vec2{0, 10}};
+    for (int frame = 0; frame < 3; ++frame) {
+        list.start({100, 100}, view, {100, 100});
+        sdl::Command& command = list.add({}, outline);
+        list.setCovers(command, covers);
+        // Each frame's calls must not pile up behind the last's: a window shows thousands of frames a minute.
+        EXPECT_EQ(command.outlineStart, 0U) << "frame " << frame;
+        EXPECT_EQ(command.coverStart, 0U) << "frame " << frame;
+        EXPECT_EQ(list.coversOf(command).size(), covers.size());
+    }
+}
+
 TEST(Letterbox, ShowsTheWholeFrameInAnyWindowAndOpensWindowsThatSitWell) {
     constexpr Size kFrame{1024, 768};
     const auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
