@@ -76,7 +76,81 @@ std::vector<SDL_Rect> joined(const std::vector<SDL_Rect>& boxes) {
     return apart;
 }
 
-/// The view in small square tiles, each knowing which of its pixels changed and up to which call all are hidden.
+/// A column and row of the view's square tiles; those at its right and bottom edges are cut short.
+constexpr int kTileSize = 16;
+
+/// Tiles from `first` up to but not including `end`.
+struct TileSpan {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+/// The tiles that any pixel of the box lies in.
+TileSpan tilesReached(const SDL_Rect& box, const SDL_Rect& view) {
+    const SDL_Rect inView = overlapOf(box, view);
+    if (SDL_RectEmpty(&inView)) return {};
+    return {(inView.x - view.x) / kTileSize, (inView.y - view.y) / kTileSize,
+            (inView.x + inView.w - 1 - view.x) / kTileSize + 1, (inView.y + inView.h - 1 - view.y) / kTileSize + 1};
+}
+
+/// The tiles that lie wholly in the box.
+TileSpan tilesWithin(const SDL_Rect& box, const SDL_Rect& view) {
+    const SDL_Rect inView = overlapOf(box, view);
+    if (SDL_RectEmpty(&inView)) return {};
+    const auto first = [](int start, int origin) { return (start - origin + kTileSize - 1) / kTileSize; };
+    const auto end = [](int end, int origin, int viewEnd) {
+        return end == viewEnd ? (end - origin + kTileSize - 1) / kTileSize : (end - origin) / kTileSize;
+    };
+    return {first(inView.x, view.x), first(inView.y, view.y), end(inView.x + inView.w, view.x, view.x + view.w),
+            end(inView.y + inView.h, view.y, view.y + view.h)};
+}
+
+int columnsIn(const SDL_Rect& view) { return (view.w + kTileSize - 1) / kTileSize; }
+int rowsIn(const SDL_Rect& view) { return (view.h + kTileSize - 1) / kTileSize; }
+
+SDL_Rect tileBox(int column, int row, const SDL_Rect& view) {
+    return overlapOf({view.x + column * kTileSize, view.y + row * kTileSize, kTileSize, kTileSize}, view);
+}
+
+/// Boxes apart from each other around the tiles of the span that are `in`: in each row, around each run of them, and
+/// joined with the box of the row above that spans the same columns.
+std::vector<SDL_Rect> runsOf(const TileSpan& span, auto in, auto boxOf) {
+    struct Run {
+        int left;
+        int right;
+        std::size_t box;
+    };
+    std::vector<SDL_Rect> boxes;
+    std::vector<Run> above;
+    std::vector<Run> runs;
+    for (int row = span.top; row < span.bottom; ++row) {
+        runs.clear();
+        for (int column = span.left; column < span.right;) {
+            if (!in(column, row)) {
+                ++column;
+                continue;
+            }
+            SDL_Rect run = boxOf(column, row);
+            const int left = column;
+            for (++column; column < span.right && in(column, row); ++column) run = unionOf(run, boxOf(column, row));
+            const auto same = std::ranges::find_if(
+                above, [&](const Run& other) { return other.left == left && other.right == column; });
+            if (same != above.end()) {
+                boxes[same->box] = unionOf(boxes[same->box], run);
+                runs.push_back({left, column, same->box});
+            } else {
+                runs.push_back({left, column, boxes.size()});
+                boxes.push_back(run);
+            }
+        }
+        std::swap(above, runs);
+    }
+    return boxes;
+}
+
+/// The view in tiles, each knowing which of its pixels changed and up to which call all are hidden.
 class Tiles {
 public:
     /// A box whose pixels changed, lying above so many calls that stayed.
@@ -87,26 +161,16 @@ public:
 
     explicit Tiles(const SDL_Rect& view)
         : view_(view),
-          columns_((view.w + kSize - 1) / kSize),
-          rows_((view.h + kSize - 1) / kSize),
+          columns_(columnsIn(view)),
+          rows_(rowsIn(view)),
           tiles_(static_cast<std::size_t>(columns_) * rows_) {}
 
     /// Hides, in each tile that the boxes cover whole, what lies under the call that so many stayed up to.
     void hide(std::span<const SDL_Rect> covers, int kept) {
         for (const SDL_Rect& cover : covers) {
-            const SDL_Rect box = overlapOf(cover, view_);
-            if (SDL_RectEmpty(&box)) continue;
-            // Tiles at the view's edge are cut short.
-            const auto firstIn = [&](int start, int origin) { return (start - origin + kSize - 1) / kSize; };
-            const auto endIn = [&](int end, int origin, int viewEnd) {
-                return end == viewEnd ? (end - origin + kSize - 1) / kSize : (end - origin) / kSize;
-            };
-            const int left = firstIn(box.x, view_.x);
-            const int right = endIn(box.x + box.w, view_.x, view_.x + view_.w);
-            const int top = firstIn(box.y, view_.y);
-            const int bottom = endIn(box.y + box.h, view_.y, view_.y + view_.h);
-            for (int row = top; row < bottom; ++row) {
-                for (int column = left; column < right; ++column) {
+            const TileSpan span = tilesWithin(cover, view_);
+            for (int row = span.top; row < span.bottom; ++row) {
+                for (int column = span.left; column < span.right; ++column) {
                     int& hidden = at(column, row).hiddenUpTo;
                     hidden = std::max(hidden, kept);
                 }
@@ -117,61 +181,25 @@ public:
     /// Where the change is not hidden.
     void mark(const Change& change) {
         const SDL_Rect box = overlapOf(change.box, view_);
-        if (SDL_RectEmpty(&box)) return;
-        const int left = (box.x - view_.x) / kSize;
-        const int right = (box.x + box.w - 1 - view_.x) / kSize;
-        const int top = (box.y - view_.y) / kSize;
-        const int bottom = (box.y + box.h - 1 - view_.y) / kSize;
-        for (int row = top; row <= bottom; ++row) {
-            for (int column = left; column <= right; ++column) {
+        const TileSpan span = tilesReached(box, view_);
+        for (int row = span.top; row < span.bottom; ++row) {
+            for (int column = span.left; column < span.right; ++column) {
                 Tile& tile = at(column, row);
                 if (tile.hiddenUpTo > change.above) continue;
-                const SDL_Rect inTile = overlapOf(box, boxOf(column, row));
+                const SDL_Rect inTile = overlapOf(box, tileBox(column, row, view_));
                 tile.changed = SDL_RectEmpty(&tile.changed) ? inTile : unionOf(tile.changed, inTile);
             }
         }
     }
 
-    /// Boxes apart from each other around all that changed: in each row of tiles, around each run of changed tiles,
-    /// and joined with the box of the row above that spans the same columns.
+    /// Boxes apart from each other around all that changed.
     std::vector<SDL_Rect> boxes() const {
-        struct Run {
-            int left;
-            int right;
-            std::size_t box;
-        };
-        std::vector<SDL_Rect> boxes;
-        std::vector<Run> above;
-        std::vector<Run> runs;
-        for (int row = 0; row < rows_; ++row) {
-            runs.clear();
-            for (int column = 0; column < columns_;) {
-                if (SDL_RectEmpty(&at(column, row).changed)) {
-                    ++column;
-                    continue;
-                }
-                SDL_Rect run = at(column, row).changed;
-                const int left = column;
-                for (++column; column < columns_ && !SDL_RectEmpty(&at(column, row).changed); ++column)
-                    run = unionOf(run, at(column, row).changed);
-                const auto same = std::ranges::find_if(
-                    above, [&](const Run& other) { return other.left == left && other.right == column; });
-                if (same != above.end()) {
-                    boxes[same->box] = unionOf(boxes[same->box], run);
-                    runs.push_back({left, column, same->box});
-                } else {
-                    runs.push_back({left, column, boxes.size()});
-                    boxes.push_back(run);
-                }
-            }
-            std::swap(above, runs);
-        }
-        return joined(boxes);
+        return joined(runsOf(
+            {0, 0, columns_, rows_}, [&](int column, int row) { return !SDL_RectEmpty(&at(column, row).changed); },
+            [&](int column, int row) { return at(column, row).changed; }));
     }
 
 private:
-    static constexpr int kSize = 16;
-
     struct Tile {
         SDL_Rect changed{};
         int hiddenUpTo = 0;
@@ -179,9 +207,6 @@ private:
 
     Tile& at(int column, int row) { return tiles_[static_cast<std::size_t>(row) * columns_ + column]; }
     const Tile& at(int column, int row) const { return tiles_[static_cast<std::size_t>(row) * columns_ + column]; }
-    SDL_Rect boxOf(int column, int row) const {
-        return overlapOf({view_.x + column * kSize, view_.y + row * kSize, kSize, kSize}, view_);
-    }
 
     SDL_Rect view_;
     int columns_;
@@ -199,6 +224,7 @@ void DisplayList::start(Size frame, const SDL_Rect& view, Size output) {
     commands_.clear();
     outlines_.clear();
     covers_.clear();
+    coveredBy_.assign(static_cast<std::size_t>(columnsIn(view)) * rowsIn(view), 0);
 }
 
 Command& DisplayList::add(const Command& command, std::span<const Vec2> outline) {
@@ -297,6 +323,35 @@ void DisplayList::setCovers(Command& command, std::span<const SDL_Rect> covers) 
     command.coverStart = static_cast<std::uint32_t>(covers_.size());
     command.coverSize = static_cast<std::uint32_t>(covers.size());
     covers_.insert(covers_.end(), covers.begin(), covers.end());
+    const auto after = static_cast<std::uint32_t>(&command - commands_.data() + 1);
+    const int columns = columnsIn(view_);
+    for (const SDL_Rect& cover : covers) {
+        const TileSpan span = tilesWithin(cover, view_);
+        for (int row = span.top; row < span.bottom; ++row) {
+            for (int column = span.left; column < span.right; ++column)
+                coveredBy_[static_cast<std::size_t>(row) * columns + column] = after;
+        }
+    }
+}
+
+bool DisplayList::hiddenTile(std::size_t call, int column, int row) const {
+    return coveredBy_[static_cast<std::size_t>(row) * columnsIn(view_) + column] > call + 1;
+}
+
+bool DisplayList::hidden(std::size_t call, const SDL_Rect& box) const {
+    const TileSpan span = tilesReached(box, view_);
+    for (int row = span.top; row < span.bottom; ++row) {
+        for (int column = span.left; column < span.right; ++column) {
+            if (!hiddenTile(call, column, row)) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<SDL_Rect> DisplayList::shownParts(std::size_t call, const SDL_Rect& box) const {
+    return runsOf(
+        tilesReached(box, view_), [&](int column, int row) { return !hiddenTile(call, column, row); },
+        [&](int column, int row) { return tileBox(column, row, view_); });
 }
 
 SDL_Rect pixelsAround(const Rect& box) {

@@ -61,9 +61,14 @@ public:
     std::vector<SDL_Rect> changesSince(const DisplayList& before) const;
     /// The last call that covers all of the box, under which nothing shows there.
     std::optional<std::size_t> lastCovering(const SDL_Rect& box) const;
+    /// Whether calls after `call` cover, whole, each of the view's 16-pixel tiles that the box reaches.
+    bool hidden(std::size_t call, const SDL_Rect& box) const;
+    /// Boxes apart from each other that hold those of the tiles that are not so hidden, cut along the tiles' edges.
+    std::vector<SDL_Rect> shownParts(std::size_t call, const SDL_Rect& box) const;
 
 private:
     bool same(const Command& mine, const DisplayList& other, const Command& theirs) const;
+    bool hiddenTile(std::size_t call, int column, int row) const;
     std::size_t hashOf(const Command& command) const;
 
     Rect frame_;
@@ -73,6 +78,7 @@ private:
     std::vector<Command> commands_;
     std::vector<Vec2> outlines_;
     std::vector<SDL_Rect> covers_;
+    std::vector<std::uint32_t> coveredBy_;  // by tile, from the top left: one more than the call, or none
 };
 
 /// The box of pixels whose centres may lie in `box`, given in pixels from the top left.

@@ -51,6 +51,14 @@ std::vector<Vec2> clipped(std::span<const Vec2> outline, const Rect& box) {
     return keepInside(polygon, [&](Vec2 point) { return box.top() - point.y; });
 }
 
+/// The part of a box in an upright picture's own space that is drawn on the pixels of `part`.
+Rect cutTo(const Rect& box, const SDL_Rect& part, const Affine& toPixels) {
+    const Vec2 one = toPixels.undo({static_cast<float>(part.x), static_cast<float>(part.y)});
+    const Vec2 other = toPixels.undo({static_cast<float>(part.x + part.w), static_cast<float>(part.y + part.h)});
+    return box.overlap(Rect::between({std::min(one.x, other.x), std::min(one.y, other.y)},
+                                     {std::max(one.x, other.x), std::max(one.y, other.y)}));
+}
+
 bool isOneTexel(SDL_Texture* texture) {
     int width = 0;
     int height = 0;
@@ -185,6 +193,8 @@ bool Renderer::keepsLastFrame(Size output) {
 void Renderer::paint(const DisplayList& list, std::span<const SDL_Rect> boxes, bool bars) {
     SDL_Renderer* renderer = screen_->renderer();
     frameToPixels_ = list.toPixels();
+    pieces_.clear();
+    filled_ = 0;
     if (bars) {
         SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, 255);
         SDL_RenderClear(renderer);
@@ -200,17 +210,20 @@ void Renderer::paint(const DisplayList& list, std::span<const SDL_Rect> boxes, b
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderFillRect(renderer, &clip);
         }
-        for (const Command& command : list.commands().subspan(cover.value_or(0))) {
-            if (SDL_HasIntersection(&command.box, &clip)) paintCommand(command, list);
+        // Nor does what lies in tiles that later calls cover whole.
+        for (std::size_t call = cover.value_or(0); call < list.commands().size(); ++call) {
+            const SDL_Rect reached = overlapOf(list.commands()[call].box, clip);
+            if (!SDL_RectEmpty(&reached) && !list.hidden(call, reached)) paintCommand(call, list);
         }
         flush();
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void Renderer::paintCommand(const Command& command, const DisplayList& list) {
+void Renderer::paintCommand(std::size_t call, const DisplayList& list) {
+    const Command& command = list.commands()[call];
     switch (command.kind) {
-        case Command::Kind::Region: return paintRegion(command);
+        case Command::Kind::Region: return paintRegion(call, list);
         case Command::Kind::Shape: return paintShape(command, list.outlineOf(command));
         case Command::Kind::Fill:
             const auto [r, g, b, a] = command.paint.tint;
@@ -276,24 +289,46 @@ bool Renderer::drawnBoxByBox(const Command& command) const {
 
 bool Renderer::covers(Paint paint) { return paint.tint.a == 255 && !paint.additive; }
 
-void Renderer::paintRegion(const Command& command) {
+void Renderer::paintRegion(std::size_t call, const DisplayList& list) {
+    const Command& command = list.commands()[call];
     const TexturedPicture& picture = *command.picture;
     const TexturedPicture::Level& level = picture.levelFor(scaleOf(command.toFrame), *screen_);
-    // Only the boxes that reach the clip: a large picture has many.
-    const Affine toPixels = frameToPixels_ * command.toFrame;
     const auto add = [&](const Rect& box, SDL_BlendMode blend) {
-        const SDL_Rect pixels = pixelsAround(toPixels.apply(box));
-        if (!box.empty() && SDL_HasIntersection(&pixels, &clip_)) {
-            addPolygon({level.texture.get(), blend}, cornersOf(box), command.toFrame, level.toTexture,
-                       colourFor(command.paint));
+        addPolygon({level.texture.get(), blend}, cornersOf(box), command.toFrame, level.toTexture,
+                   colourFor(command.paint));
+    };
+    if (!drawnBoxByBox(command)) {
+        const Rect shown = command.region.overlap(picture.coverage().bounds);
+        if (!shown.empty()) add(shown, blendFor(command.paint));
+        return;
+    }
+    // Only the pieces that reach the clip: a large picture has many.
+    for (const Piece& piece : piecesOf(call, list)) {
+        if (SDL_HasIntersection(&piece.pixels, &clip_)) add(piece.box, piece.blend);
+    }
+}
+
+const std::vector<Renderer::Piece>& Renderer::piecesOf(std::size_t call, const DisplayList& list) {
+    const auto [found, isNew] = pieces_.try_emplace(call);
+    std::vector<Piece>& pieces = found->second;
+    if (!isNew) return pieces;
+    const Command& command = list.commands()[call];
+    const Affine toPixels = frameToPixels_ * command.toFrame;
+    const SDL_BlendMode blended = blendFor(command.paint);
+    const auto cut = [&](const Rect& box, SDL_BlendMode blend) {
+        const SDL_Rect pixels = overlapOf(pixelsAround(toPixels.apply(box)), list.view());
+        if (box.empty() || SDL_RectEmpty(&pixels)) return;
+        // The software renderer rounds each piece to whole texels, which would move the picture where it is cut.
+        if (!screen_->premultiplies()) return pieces.push_back({box, pixels, blend});
+        // Cut along the edges of whole pixels, the pieces fill just the pixels that the box would.
+        for (const SDL_Rect& part : list.shownParts(call, pixels)) {
+            pieces.push_back({contains(part, pixels) ? box : cutTo(box, part, toPixels), overlapOf(part, pixels), blend});
         }
     };
-
-    const Coverage& coverage = picture.coverage();
-    if (!drawnBoxByBox(command)) return add(command.region.overlap(coverage.bounds), blendFor(command.paint));
-    const SDL_BlendMode solid = covers(command.paint) ? SDL_BLENDMODE_NONE : blendFor(command.paint);
-    for (const Rect& box : coverage.solid) add(box, solid);
-    for (const Rect& box : coverage.blended) add(box, blendFor(command.paint));
+    for (const Rect& box : command.picture->coverage().solid)
+        cut(box, covers(command.paint) ? SDL_BLENDMODE_NONE : blended);
+    for (const Rect& box : command.picture->coverage().blended) cut(box, blended);
+    return pieces;
 }
 
 void Renderer::drawShape(const Picture& picture, std::span<const Vec2> outline, const Affine& toFrame, Paint paint) {
@@ -357,6 +392,12 @@ void Renderer::addPolygon(Brush brush, std::span<const Vec2> corners, const Affi
         if (keepApart) triangles_.insert(triangles_.end(), 3, vertex(corners[0]));
         triangles_.insert(triangles_.end(), {vertex(corners[0]), vertex(corners[i - 1]), vertex(corners[i])});
     }
+    const Rect bounds = toPixels.apply(boundsOf(corners));
+    const auto low = [](float edge) { return static_cast<int>(std::floor(edge)); };
+    const auto high = [](float edge) { return static_cast<int>(std::ceil(edge)); };
+    const SDL_Rect reached = overlapOf(
+        {low(bounds.x), low(bounds.y), high(bounds.right()) - low(bounds.x), high(bounds.top()) - low(bounds.y)}, clip_);
+    filled_ += std::int64_t{reached.w} * reached.h;
 }
 
 void Renderer::flush() {

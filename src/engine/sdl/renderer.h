@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics.h"
@@ -39,6 +40,9 @@ public:
     Surface shownPixels() const;
     /// The boxes that the last `present` drew, in pixels from the top left.
     std::span<const SDL_Rect> redrawn() const { return redrawn_; }
+    /// How many pixels the last `present` drew on, each as often as it did: the pixels of the box around each polygon
+    /// handed to the renderer, within the box being drawn.
+    std::int64_t filled() const { return filled_; }
 
 private:
     /// What the triangles of one batch have in common.
@@ -56,8 +60,18 @@ private:
     bool keepsLastFrame(Size output);
     /// Draws the list where it reaches the boxes, and the bars too if asked.
     void paint(const DisplayList& list, std::span<const SDL_Rect> boxes, bool bars);
-    void paintCommand(const Command& command, const DisplayList& list);
-    void paintRegion(const Command& command);
+    /// A picture drawn box by box is drawn only where later calls leave it to show.
+    struct Piece {
+        Rect box;  ///< In the picture's own space.
+        SDL_Rect pixels;
+        SDL_BlendMode blend;
+    };
+
+    void paintCommand(std::size_t call, const DisplayList& list);
+    void paintRegion(std::size_t call, const DisplayList& list);
+    /// Cut where it shows, the same whichever box of the list is drawn, so that a frame drawn only where it changed
+    /// shows what it would drawn whole.
+    const std::vector<Piece>& piecesOf(std::size_t call, const DisplayList& list);
     /// Whether the picture is drawn from its own pixels rather than a smaller copy.
     bool fullSize(const Command& command) const;
     /// Whether the picture is drawn as its solid and blended boxes, the solid without blending where it `covers`.
@@ -90,6 +104,8 @@ private:
 
     Affine frameToPixels_;  // of the list being recorded or painted
     SDL_Rect clip_{};       // of the box being painted
+    std::unordered_map<std::size_t, std::vector<Piece>> pieces_;  // of the list being painted, by call
+    std::int64_t filled_ = 0;
     Brush brush_;
     std::vector<SDL_Vertex> triangles_;
 };

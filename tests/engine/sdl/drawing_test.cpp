@@ -593,6 +593,34 @@ TEST_P(DrawingChanges, ChangesUnderAnOpaquePictureThatStayedRedrawNothing) {
     EXPECT_THAT(presentAndCompare("the wall moved"), testing::Not(testing::IsEmpty()));
 }
 
+TEST_P(DrawingChanges, WhatLaterOpaquePicturesHideIsNotDrawn) {
+    const auto shaded = [](Vec2 at) { return Colour{0, static_cast<std::uint8_t>(at.x / 2), 200}; };
+    supplyPicture("sky.png", kStage, shaded);
+    supplyPicture("wall.png", {240, 240}, [](Vec2 at) { return Colour{static_cast<std::uint8_t>(at.y), 0, 90}; });
+    put("sky.png", kStage.centre());
+    Sprite* behind = putSquare(kRed, {200, 150});
+    put("wall.png", {200, 150}, 1);
+    presentAndCompare("the first frame");
+    const std::int64_t withSquare = renderer->filled();
+    behind->hide();
+    presentAndCompare("the square behind hidden");
+    EXPECT_EQ(renderer->filled(), withSquare) << "a picture that the wall hides is drawn";
+
+    // The software renderer draws each box of a picture whole.
+    if (software()) return;
+    // The view is 533 x 400, the wall 320 x 320 on it; the sky shows round it, and at most a tile more.
+    constexpr int kTile = 16;
+    const int sky = 533 * 400;
+    const int wall = 320 * 320;
+    const int hidden = (320 - 2 * kTile) * (320 - 2 * kTile);
+    EXPECT_LE(renderer->filled(), sky + wall - hidden);
+    // Partly out from behind the wall, the square's change is drawn over a sky cut round the wall's tiles.
+    behind->show();
+    behind->setPosition({70, 130});
+    EXPECT_THAT(presentAndCompare("half out"), testing::Not(testing::IsEmpty()));
+    EXPECT_LE(renderer->filled(), sky + wall - hidden + 60 * 60);
+}
+
 TEST_P(DrawingChanges, TheIrisRedrawsOnlyRoundTheEdgeOfItsHole) {
     supplyPicture("sky.png", kStage, [](Vec2 at) { return Colour{0, static_cast<std::uint8_t>(at.x / 2), 200}; });
     put("sky.png", kStage.centre());
