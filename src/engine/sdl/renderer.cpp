@@ -322,7 +322,8 @@ const std::vector<Renderer::Piece>& Renderer::piecesOf(std::size_t call, const D
         if (!screen_->premultiplies()) return pieces.push_back({box, pixels, blend});
         // Cut along the edges of whole pixels, the pieces fill just the pixels that the box would.
         for (const SDL_Rect& part : list.shownParts(call, pixels)) {
-            pieces.push_back({contains(part, pixels) ? box : cutTo(box, part, toPixels), overlapOf(part, pixels), blend});
+            pieces.push_back(
+                {contains(part, pixels) ? box : cutTo(box, part, toPixels), overlapOf(part, pixels), blend});
         }
     };
     for (const Rect& box : command.picture->coverage().solid)
@@ -396,7 +397,8 @@ void Renderer::addPolygon(Brush brush, std::span<const Vec2> corners, const Affi
     const auto low = [](float edge) { return static_cast<int>(std::floor(edge)); };
     const auto high = [](float edge) { return static_cast<int>(std::ceil(edge)); };
     const SDL_Rect reached = overlapOf(
-        {low(bounds.x), low(bounds.y), high(bounds.right()) - low(bounds.x), high(bounds.top()) - low(bounds.y)}, clip_);
+        {low(bounds.x), low(bounds.y), high(bounds.right()) - low(bounds.x), high(bounds.top()) - low(bounds.y)},
+        clip_);
     filled_ += std::int64_t{reached.w} * reached.h;
 }
 

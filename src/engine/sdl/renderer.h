@@ -104,7 +104,8 @@ private:
 
     Affine frameToPixels_;  // of the list being recorded or painted
     SDL_Rect clip_{};       // of the box being painted
-    std::unordered_map<std::size_t, std::vector<Piece>> pieces_;  // of the list being painted, by call
+    /// Of the list being painted, by call.
+    std::unordered_map<std::size_t, std::vector<Piece>> pieces_;
     std::int64_t filled_ = 0;
     Brush brush_;
     std::vector<SDL_Vertex> triangles_;
