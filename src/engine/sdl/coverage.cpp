@@ -1,5 +1,6 @@
 #include "engine/sdl/coverage.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <span>
@@ -7,7 +8,8 @@
 namespace cinema::sdl {
 namespace {
 
-constexpr int kTile = 32;
+/// Small enough that a picture's edges leave only narrow bands to blend, and more of it hides what lies under it.
+constexpr int kTile = 16;
 
 enum class Fill { Empty, Solid, Blended };
 
@@ -68,6 +70,33 @@ Rect detailOf(const SDL_Surface& pixels) {
     return Rect::between({left - 1, pixels.h - bottom - 2}, {right + 2, pixels.h - top + 1}).overlap(whole);
 }
 
+/// Columns of pixels from `from` up to `to`.
+struct Span {
+    int from;
+    int to;
+};
+
+/// Each run of solid tiles, stretched up and down over the rows in which all the tiles under it are solid too.
+std::vector<Rect> opaqueOf(const std::vector<std::vector<Span>>& runs, int height) {
+    const auto solidUnder = [&](std::size_t row, const Span& run) {
+        return std::ranges::any_of(runs[row],
+                                   [&](const Span& other) { return other.from <= run.from && run.to <= other.to; });
+    };
+    std::vector<Rect> boxes;
+    for (std::size_t row = 0; row < runs.size(); ++row) {
+        for (const Span& run : runs[row]) {
+            std::size_t first = row;
+            std::size_t last = row;
+            while (first > 0 && solidUnder(first - 1, run)) --first;
+            while (last + 1 < runs.size() && solidUnder(last + 1, run)) ++last;
+            const auto rowTop = [&](std::size_t each) { return height - static_cast<int>(each) * kTile; };
+            const Rect box = Rect::between({run.from, std::max(rowTop(last + 1), 0)}, {run.to, rowTop(first)});
+            if (std::ranges::find(boxes, box) == boxes.end()) boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
 }  // namespace
 
 Uint32* pixelAt(const SDL_Surface& pixels, int x, int y) {
@@ -81,22 +110,26 @@ SDL_Rect pixelBox(const Rect& box, const SDL_Surface& pixels) {
 
 Coverage survey(const SDL_Surface& pixels) {
     Coverage coverage;
+    std::vector<std::vector<Span>> solidRuns;  // by row of tiles, from the top
     for (int y = 0; y < pixels.h; y += kTile) {
         const int bottom = std::max(pixels.h - y - kTile, 0);
         int runStart = 0;
         Fill run = Fill::Empty;
+        solidRuns.emplace_back();
         for (int x = 0; x < pixels.w + kTile; x += kTile) {
             const Fill fill = x < pixels.w ? fillOf(pixels, x, y) : Fill::Empty;
             if (fill == run) continue;
             if (run != Fill::Empty) {
                 const Rect box = Rect::between({runStart, bottom}, {std::min(x, pixels.w), pixels.h - y});
                 addBelow(run == Fill::Solid ? coverage.solid : coverage.blended, box);
+                if (run == Fill::Solid) solidRuns.back().push_back({runStart, std::min(x, pixels.w)});
                 coverage.bounds = coverage.bounds.united(box);
             }
             runStart = x;
             run = fill;
         }
     }
+    coverage.opaque = opaqueOf(solidRuns, pixels.h);
     constexpr int kFrameSized = 512 * 384;
     coverage.detail = pixels.w * pixels.h >= kFrameSized ? detailOf(pixels).overlap(coverage.bounds) : coverage.bounds;
     return coverage;

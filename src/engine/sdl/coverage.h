@@ -12,6 +12,8 @@ namespace cinema::sdl {
 struct Coverage {
     std::vector<Rect> solid;    ///< Wholly opaque, so they need no blending.
     std::vector<Rect> blended;  ///< The rest.
+    /// Boxes whose union is that of the solid ones, each as large as they make it, though they may overlap.
+    std::vector<Rect> opaque;
     Rect bounds;
     /// Outside it, and inside `bounds`, all is one colour. Filtering reaches a pixel beyond it.
     Rect detail;

@@ -256,9 +256,9 @@ void Renderer::drawRegion(const Picture& picture, const Rect& region, const Affi
     command.box = pixelsOf(region.overlap(coverage.bounds), toFrame);
     const Affine toPixels = frameToPixels_ * toFrame;
     if (drawnBoxByBox(command) && covers(paint)) {
-        // Each solid box sets its pixels whatever lay there.
+        // Its solid boxes set their pixels whatever lay there.
         covers_.clear();
-        for (const Rect& box : coverage.solid) {
+        for (const Rect& box : coverage.opaque) {
             const SDL_Rect pixels = overlapOf(pixelsWithin(toPixels.apply(box)), recording_->view());
             if (!SDL_RectEmpty(&pixels)) covers_.push_back(pixels);
         }

@@ -596,7 +596,14 @@ TEST_P(DrawingChanges, ChangesUnderAnOpaquePictureThatStayedRedrawNothing) {
 TEST_P(DrawingChanges, WhatLaterOpaquePicturesHideIsNotDrawn) {
     const auto shaded = [](Vec2 at) { return Colour{0, static_cast<std::uint8_t>(at.x / 2), 200}; };
     supplyPicture("sky.png", kStage, shaded);
-    supplyPicture("wall.png", {240, 240}, [](Vec2 at) { return Colour{static_cast<std::uint8_t>(at.y), 0, 90}; });
+    // Opaque but for a pinhole in each row of 16 pixels, in the first column of 16 or the second by turns, so that
+    // no box of its solid rows is taller than one.
+    const auto wallAt = [](Vec2 at) {
+        const int row = static_cast<int>(at.y) / 16;
+        const bool pinhole = static_cast<int>(at.y) % 16 == 8 && static_cast<int>(at.x) == 8 + row % 2 * 16;
+        return pinhole ? kClear : Colour{static_cast<std::uint8_t>(at.y), 0, 90};
+    };
+    supplyPicture("wall.png", {240, 240}, wallAt);
     put("sky.png", kStage.centre());
     Sprite* behind = putSquare(kRed, {200, 150});
     put("wall.png", {200, 150}, 1);
@@ -608,11 +615,12 @@ TEST_P(DrawingChanges, WhatLaterOpaquePicturesHideIsNotDrawn) {
 
     // The software renderer draws each box of a picture whole.
     if (software()) return;
-    // The view is 533 x 400, the wall 320 x 320 on it; the sky shows round it, and at most a tile more.
+    // The view is 533 x 400, the wall 320 x 320 on it; the sky shows round it and by the pinholes, and at most a tile
+    // more.
     constexpr int kTile = 16;
     const int sky = 533 * 400;
     const int wall = 320 * 320;
-    const int hidden = (320 - 2 * kTile) * (320 - 2 * kTile);
+    const int hidden = (320 - 32 * 4 / 3 - 2 * kTile) * (320 - 2 * kTile);
     EXPECT_LE(renderer->filled(), sky + wall - hidden);
     // Partly out from behind the wall, the square's change is drawn over a sky cut round the wall's tiles.
     behind->show();
@@ -672,6 +680,39 @@ TEST(DisplayList, StartedAnewHoldsNothingOfTheLastFrame) {
         EXPECT_EQ(command.coverStart, 0U) << "frame " << frame;
         EXPECT_EQ(list.coversOf(command).size(), covers.size());
     }
+}
+
+TEST(Survey, BlendsOnlyANarrowBandAlongAnEdgeAndFindsLargeOpaqueBoxes) {
+    // Opaque left of x = 100, with a faint pixel far off on the right.
+    constexpr int kSide = 256;
+    const sdl::Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) *sdl::pixelAt(*pixels, x, y) = x < 100 ? 0xff204060 : 0;
+    }
+    *sdl::pixelAt(*pixels, 200, 200) = 0x10ffffff;
+    const sdl::Coverage coverage = sdl::survey(*pixels);
+    const auto areaOf = [](std::span<const Rect> boxes) {
+        float area = 0;
+        for (const Rect& box : boxes) area += box.width * box.height;
+        return area;
+    };
+    const auto holds = [&](Vec2 point) {
+        return std::ranges::any_of(coverage.solid, [&](const Rect& box) { return box.contains(point); }) ||
+               std::ranges::any_of(coverage.blended, [&](const Rect& box) { return box.contains(point); });
+    };
+    // Pixels count from the top; the boxes, like the picture's own space, from the bottom.
+    EXPECT_TRUE(holds({99.5, 128}));
+    EXPECT_TRUE(holds({200.5, kSide - 200.5f}));
+    EXPECT_GE(areaOf(coverage.solid), 96 * kSide);
+    EXPECT_LE(areaOf(coverage.blended), 16 * kSide + 16 * 16);
+
+    // Where the edge steps out for a few rows, the opaque boxes still reach from the top to the bottom.
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) *sdl::pixelAt(*pixels, x, y) = x < 100 + y / 48 % 2 * 32 ? 0xff204060 : 0;
+    }
+    const sdl::Coverage stepped = sdl::survey(*pixels);
+    EXPECT_THAT(stepped.opaque, Contains(Rect{0, 0, 96, kSide}));
+    EXPECT_THAT(stepped.solid, testing::Not(Contains(Rect{0, 0, 96, kSide})));
 }
 
 TEST(Letterbox, ShowsTheWholeFrameInAnyWindowAndOpensWindowsThatSitWell) {
