@@ -109,6 +109,7 @@ void Renderer::present(Size frame, const Drawing& drawing) {
     const Screen& target = screen(frame);
     SDL_Renderer* renderer = target.renderer();
     record(next_, frame, drawing);
+    filled_ = 0;
     const Size output = next_.output();
     const bool whole = !keepsLastFrame(output);
     redrawn_ = whole ? std::vector{SDL_Rect{0, 0, static_cast<int>(output.width), static_cast<int>(output.height)}}
