@@ -76,10 +76,10 @@ std::vector<SDL_Rect> joined(const std::vector<SDL_Rect>& boxes) {
     return apart;
 }
 
-/// A column and row of the view's square tiles; those at its right and bottom edges are cut short.
+/// The side of the view's square tiles, in pixels; those at its right and bottom edges are cut short.
 constexpr int kTileSize = 16;
 
-/// Tiles from `first` up to but not including `end`.
+/// Tiles in the columns from `left` and the rows from `top` up to, but not including, `right` and `bottom`.
 struct TileSpan {
     int left = 0;
     int top = 0;
