@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "engine/files.h"
 #include "engine/sdl/coverage.h"
@@ -15,6 +15,43 @@ namespace cinema::sdl {
 namespace {
 
 constexpr std::size_t kPaletteSize = 256;  // as many colours as a byte can name
+
+/// Memory that one decoded picture at a time borrows. A picture is decoded, uploaded and let go before the next, so
+/// a scene's pictures can all pass through the same pages, which stay in memory, rather than each take fresh pages
+/// from the system and give them back: a page fault for every 4 KiB, which made a scene's set-up the slower.
+template <class T>
+class Lent {
+public:
+    /// Room for `count`, which the next call may give out again.
+    std::span<T> borrow(std::size_t count) {
+        if (count > capacity_) {
+            memory_.reset();  // before the larger is taken, so that the two are never held at once
+            memory_ = std::make_unique_for_overwrite<T[]>(count);
+            capacity_ = count;
+        }
+        return {memory_.get(), count};
+    }
+
+private:
+    std::unique_ptr<T[]> memory_;
+    std::size_t capacity_ = 0;
+};
+
+/// Pixels of `width` by `height` on lent memory, while no surface made before holds it; otherwise of their own.
+Surface lentSurface(int width, int height) {
+    static Lent<Uint32> pixels;
+    static Surface lent;  // holds a reference of its own, so that it knows when the caller has let go
+    if (lent && lent->refcount > 1)
+        return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    lent.reset();
+    const std::span<Uint32> room = pixels.borrow(std::size_t(width) * std::size_t(height));
+    Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(room.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    ++surface->refcount;
+    lent.reset(surface.get());
+    return surface;
+}
 
 }  // namespace
 
@@ -42,7 +79,7 @@ Surface decodePng(const std::string& path, Alpha alpha) {
     image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     const auto width = static_cast<int>(image.width);
     const auto height = static_cast<int>(image.height);
-    Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    Surface pixels = lentSurface(width, height);
     if (!pixels) return nullptr;
     if (!indexed) {
         if (!png_image_finish_read(&image, nullptr, pixels->pixels, pixels->pitch, nullptr)) return nullptr;
@@ -53,7 +90,8 @@ Surface decodePng(const std::string& path, Alpha alpha) {
     // premultiplied by premultiplying its palette.
     image.format |= PNG_FORMAT_FLAG_COLORMAP;
     std::array<Uint32, kPaletteSize> palette{};
-    std::vector<png_byte> indices(std::size_t{image.width} * image.height);
+    static Lent<png_byte> lentIndices;
+    const std::span indices = lentIndices.borrow(std::size_t{image.width} * image.height);
     if (!png_image_finish_read(&image, nullptr, indices.data(), width, palette.data())) return nullptr;
     if (premultiplies) std::ranges::transform(palette, palette.begin(), premultiplied);
     for (int y = 0; y < height; ++y) {
