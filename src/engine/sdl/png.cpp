@@ -7,6 +7,7 @@
 #include <bit>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/sdl/coverage.h"
@@ -15,6 +16,8 @@ namespace cinema::sdl {
 namespace {
 
 constexpr std::size_t kPaletteSize = 256;  // as many colours as a byte can name
+/// The most pixels lent at once: enough for all but the very largest pictures, which are few.
+constexpr std::size_t kMostLent = std::size_t{1536} * 1024;
 
 /// Memory that one decoded picture at a time borrows. A picture is decoded, uploaded and let go before the next, so
 /// a scene's pictures can all pass through the same pages, which stay in memory, rather than each take fresh pages
@@ -37,14 +40,16 @@ private:
     std::size_t capacity_ = 0;
 };
 
-/// Pixels of `width` by `height` on lent memory, while no surface made before holds it; otherwise of their own.
+/// Pixels of `width` by `height` on lent memory, while no surface made before holds it and the picture is no larger
+/// than most; otherwise of their own, so that the memory kept for lending stays small.
 Surface lentSurface(int width, int height) {
     static Lent<Uint32> pixels;
     static Surface lent;  // holds a reference of its own, so that it knows when the caller has let go
-    if (lent && lent->refcount > 1)
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    if ((lent && lent->refcount > 1) || count > kMostLent)
         return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     lent.reset();
-    const std::span<Uint32> room = pixels.borrow(std::size_t(width) * std::size_t(height));
+    const std::span<Uint32> room = pixels.borrow(count);
     Surface surface(
         SDL_CreateRGBSurfaceWithFormatFrom(room.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
@@ -91,7 +96,10 @@ Surface decodePng(const std::string& path, Alpha alpha) {
     image.format |= PNG_FORMAT_FLAG_COLORMAP;
     std::array<Uint32, kPaletteSize> palette{};
     static Lent<png_byte> lentIndices;
-    const std::span indices = lentIndices.borrow(std::size_t{image.width} * image.height);
+    std::vector<png_byte> ownIndices;
+    const std::size_t count = std::size_t{image.width} * image.height;
+    if (count > kMostLent) ownIndices.resize(count);
+    const std::span indices = ownIndices.empty() ? lentIndices.borrow(count) : std::span(ownIndices);
     if (!png_image_finish_read(&image, nullptr, indices.data(), width, palette.data())) return nullptr;
     if (premultiplies) std::ranges::transform(palette, palette.begin(), premultiplied);
     for (int y = 0; y < height; ++y) {
