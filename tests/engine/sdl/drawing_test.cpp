@@ -37,6 +37,17 @@ protected:
         return node;
     }
 
+    /// Fades, over so many seconds, to a scene that shows the picture in the middle.
+    void fadeToSceneOf(const std::string& name, float seconds) {
+        stage->replaceScene(
+            [this, name] {
+                auto scene = std::make_unique<Scene>();
+                put(name, kStage.centre(), 0, scene.get());
+                return scene;
+            },
+            seconds);
+    }
+
     Sprite* putSquare(Colour colour, Vec2 position, int z = 0, Node* parent = nullptr) {
         const std::string name = testing::PrintToString(colour) + ".png";
         supplyPicture(name, {40, 40}, colour);
@@ -360,13 +371,7 @@ TEST_P(Drawing, IrisClosesOnTheOldSceneAndOpensOnTheNew) {
     supplyPicture("old.png", kStage, kRed);
     supplyPicture("new.png", kStage, kGreen);
     put("old.png", kStage.centre());
-    stage->replaceScene(
-        [&] {
-            auto scene = std::make_unique<Scene>();
-            put("new.png", kStage.centre(), 0, scene.get());
-            return scene;
-        },
-        2);
+    fadeToSceneOf("new.png", 2);
     director().settle();
 
     EXPECT_THAT(shot().at({1, 1}), LooksLike(kRed));
@@ -632,13 +637,7 @@ TEST_P(DrawingChanges, WhatLaterOpaquePicturesHideIsNotDrawn) {
 TEST_P(DrawingChanges, TheIrisRedrawsOnlyRoundTheEdgeOfItsHole) {
     supplyPicture("sky.png", kStage, [](Vec2 at) { return Colour{0, static_cast<std::uint8_t>(at.x / 2), 200}; });
     put("sky.png", kStage.centre());
-    stage->replaceScene(
-        [&] {
-            auto scene = std::make_unique<Scene>();
-            put("sky.png", kStage.centre(), 0, scene.get());
-            return scene;
-        },
-        1);
+    fadeToSceneOf("sky.png", 1);
     director().settle();
     presentAndCompare("the first frame");
     int most = 0;
