@@ -37,39 +37,6 @@ void addBelow(std::vector<Rect>& boxes, const Rect& box) {
     *above = above->united(box);
 }
 
-/// The box around all that differs from the picture's rim, if the rim is one colour.
-Rect detailOf(const SDL_Surface& pixels) {
-    const Uint32 rim = *pixelAt(pixels, 0, 0);
-    const auto plain = [&](int x, int y, int width, int height) {
-        for (int row = y; row < y + height; ++row) {
-            const std::span line(pixelAt(pixels, x, row), width);
-            if (std::ranges::any_of(line, [&](Uint32 pixel) { return pixel != rim; })) return false;
-        }
-        return true;
-    };
-    const Rect whole{0, 0, pixels.w, pixels.h};
-    if (!plain(0, 0, pixels.w, 1) || !plain(0, pixels.h - 1, pixels.w, 1) || !plain(0, 0, 1, pixels.h) ||
-        !plain(pixels.w - 1, 0, 1, pixels.h)) {
-        return whole;
-    }
-    int left = pixels.w;
-    int right = -1;
-    int top = pixels.h;
-    int bottom = -1;
-    for (int y = 0; y < pixels.h; ++y) {
-        const std::span line(pixelAt(pixels, 0, y), pixels.w);
-        const auto first = std::ranges::find_if(line, [&](Uint32 pixel) { return pixel != rim; });
-        if (first == line.end()) continue;
-        const auto last = std::ranges::find_if(line.rbegin(), line.rend(), [&](Uint32 pixel) { return pixel != rim; });
-        left = std::min(left, static_cast<int>(first - line.begin()));
-        right = std::max(right, static_cast<int>(line.rend() - last) - 1);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    }
-    if (right < 0) return {};
-    return Rect::between({left - 1, pixels.h - bottom - 2}, {right + 2, pixels.h - top + 1}).overlap(whole);
-}
-
 /// Columns of pixels from `from` up to `to`.
 struct Span {
     int from;
@@ -95,6 +62,84 @@ std::vector<Rect> opaqueOf(const std::vector<std::vector<Span>>& runs, int heigh
         }
     }
     return boxes;
+}
+
+/// Whether all the pixels of the tile whose top left is at `x`, `y`, and those a pixel round it, pass.
+bool allOfTile(const SDL_Surface& pixels, int x, int y, auto passes) {
+    const int left = std::max(x - 1, 0);
+    const int width = std::min(x + kTile + 1, pixels.w) - left;
+    for (int row = std::max(y - 1, 0); row < std::min(y + kTile + 1, pixels.h); ++row) {
+        if (!std::ranges::all_of(std::span(pixelAt(pixels, left, row), width), passes)) return false;
+    }
+    return true;
+}
+
+/// Where a picture whose edges are one colour differs from that colour, in boxes of tiles, and where among those it
+/// is clear.
+void findDetail(const SDL_Surface& pixels, Coverage& coverage) {
+    const Uint32 rim = *pixelAt(pixels, 0, 0);
+    const auto isRim = [&](Uint32 pixel) { return pixel == rim; };
+    const auto plain = [&](int x, int y, int width, int height) {
+        for (int row = y; row < y + height; ++row) {
+            if (!std::ranges::all_of(std::span(pixelAt(pixels, x, row), width), isRim)) return false;
+        }
+        return true;
+    };
+    if (!plain(0, 0, pixels.w, 1) || !plain(0, pixels.h - 1, pixels.w, 1) || !plain(0, 0, 1, pixels.h) ||
+        !plain(pixels.w - 1, 0, 1, pixels.h)) {
+        return;
+    }
+    coverage.rim = rim;
+    int left = pixels.w;
+    int right = -1;
+    int top = pixels.h;
+    int bottom = -1;
+    for (int y = 0; y < pixels.h; ++y) {
+        const std::span line(pixelAt(pixels, 0, y), pixels.w);
+        const auto first = std::ranges::find_if_not(line, isRim);
+        if (first == line.end()) continue;
+        const auto last = std::ranges::find_if_not(line.rbegin(), line.rend(), isRim);
+        left = std::min(left, static_cast<int>(first - line.begin()));
+        right = std::max(right, static_cast<int>(line.rend() - last) - 1);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (right < 0) return;
+    // Only the tiles that those pixels, or one beside them, lie in can differ.
+    enum class Kind { Rim, Clear, Detail };
+    const auto kindOf = [&](int x, int y) {
+        if (allOfTile(pixels, x, y, isRim)) return Kind::Rim;
+        return allOfTile(pixels, x, y, [](Uint32 pixel) { return pixel >> 24 == 0; }) ? Kind::Clear : Kind::Detail;
+    };
+    const auto tileOf = [](int pixel) { return pixel / kTile * kTile; };
+    const int firstX = tileOf(std::max(left - 1, 0));
+    const int endX = std::min(right + 2, pixels.w);
+    std::vector<std::vector<Span>> clearRuns((pixels.h + kTile - 1) / kTile);
+    std::vector<Kind> kinds;
+    for (int y = tileOf(std::max(top - 1, 0)); y < std::min(bottom + 2, pixels.h); y += kTile) {
+        kinds.clear();
+        for (int x = firstX; x < endX; x += kTile) kinds.push_back(kindOf(x, y));
+        // Clear tiles differ from the rim too.
+        const auto runs = [&](auto in, auto add) {
+            for (std::size_t i = 0, next = 0; i < kinds.size(); i = next + 1) {
+                for (next = i; next < kinds.size() && in(kinds[next]);) ++next;
+                if (next > i) {
+                    add(firstX + static_cast<int>(i) * kTile,
+                        std::min(firstX + static_cast<int>(next) * kTile, pixels.w));
+                }
+            }
+        };
+        runs(
+            [](Kind kind) { return kind != Kind::Rim; },
+            [&](int from, int to) {
+                addBelow(coverage.detail, Rect::between({from, std::max(pixels.h - y - kTile, 0)}, {to, pixels.h - y}));
+            });
+        runs([](Kind kind) { return kind == Kind::Clear; },
+             [&](int from, int to) {
+                 clearRuns[y / kTile].push_back({from, to});
+             });
+    }
+    coverage.clear = opaqueOf(clearRuns, pixels.h);
 }
 
 }  // namespace
@@ -131,7 +176,7 @@ Coverage survey(const SDL_Surface& pixels) {
     }
     coverage.opaque = opaqueOf(solidRuns, pixels.h);
     constexpr int kFrameSized = 512 * 384;
-    coverage.detail = pixels.w * pixels.h >= kFrameSized ? detailOf(pixels).overlap(coverage.bounds) : coverage.bounds;
+    if (pixels.w * pixels.h >= kFrameSized) findDetail(pixels, coverage);
     return coverage;
 }
 

@@ -1,6 +1,7 @@
 // Filling pixels is what a frame costs without a GPU, so each picture is surveyed once for where it has any.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -15,8 +16,12 @@ struct Coverage {
     /// Boxes whose union is that of the solid ones, each as large as they make it, though they may overlap.
     std::vector<Rect> opaque;
     Rect bounds;
-    /// Outside it, and inside `bounds`, all is one colour. Filtering reaches a pixel beyond it.
-    Rect detail;
+    /// Of a picture as large as a frame whose edges are one colour: that colour, which is all that lies outside the
+    /// `detail` boxes. Filtering reaches a pixel beyond them.
+    std::optional<Uint32> rim;
+    std::vector<Rect> detail;
+    /// Boxes among the detail that are clear, as is a pixel beyond them.
+    std::vector<Rect> clear;
 };
 
 /// How a pixel's colour stands to its alpha. GL blends premultiplied colours, which filter without dark fringes.

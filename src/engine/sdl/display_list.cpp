@@ -15,6 +15,32 @@ SDL_Rect unionOf(const SDL_Rect& a, const SDL_Rect& b) {
     return both;
 }
 
+/// What is left of `box` without `cut`, or all of it where that is no box.
+SDL_Rect without(const SDL_Rect& box, const SDL_Rect& cut) {
+    const SDL_Rect both = overlapOf(box, cut);
+    if (SDL_RectEmpty(&both)) return box;
+    // Along the one side that the cut leaves whole.
+    const auto trimmed = [](int start, int size, int cutStart, int cutSize, auto set) {
+        const int end = start + size;
+        const int cutEnd = cutStart + cutSize;
+        if (cutStart <= start && cutEnd >= end) return set(0, 0);
+        if (cutStart <= start) return set(cutEnd, end - cutEnd);
+        if (cutEnd >= end) return set(start, cutStart - start);
+        return set(start, size);
+    };
+    if (both.h == box.h) {
+        return trimmed(box.x, box.w, both.x, both.w, [&](int x, int w) {
+            return SDL_Rect{x, box.y, w, w ? box.h : 0};
+        });
+    }
+    if (both.w == box.w) {
+        return trimmed(box.y, box.h, both.y, both.h, [&](int y, int h) {
+            return SDL_Rect{box.x, y, h ? box.w : 0, h};
+        });
+    }
+    return box;
+}
+
 /// FNV-1a over the values' bits.
 class Hash {
 public:
@@ -153,10 +179,13 @@ std::vector<SDL_Rect> runsOf(const TileSpan& span, auto in, auto boxOf) {
 /// The view in tiles, each knowing which of its pixels changed and up to which call all are hidden.
 class Tiles {
 public:
-    /// A box whose pixels changed, lying above so many calls that stayed.
+    /// A box whose pixels changed, lying above so many calls that stayed, but for those of some boxes: from `same`, so
+    /// many of the changes' `unchanged`.
     struct Change {
         SDL_Rect box;
         int above;
+        std::uint32_t same = 0;
+        std::uint32_t sameCount = 0;
     };
 
     explicit Tiles(const SDL_Rect& view)
@@ -179,14 +208,17 @@ public:
     }
 
     /// Where the change is not hidden.
-    void mark(const Change& change) {
+    void mark(const Change& change, std::span<const SDL_Rect> unchanged) {
         const SDL_Rect box = overlapOf(change.box, view_);
         const TileSpan span = tilesReached(box, view_);
+        const auto same = unchanged.subspan(change.same, change.sameCount);
         for (int row = span.top; row < span.bottom; ++row) {
             for (int column = span.left; column < span.right; ++column) {
                 Tile& tile = at(column, row);
                 if (tile.hiddenUpTo > change.above) continue;
-                const SDL_Rect inTile = overlapOf(box, tileBox(column, row, view_));
+                SDL_Rect inTile = overlapOf(box, tileBox(column, row, view_));
+                for (const SDL_Rect& cut : same) inTile = without(inTile, cut);
+                if (SDL_RectEmpty(&inTile)) continue;
                 tile.changed = SDL_RectEmpty(&tile.changed) ? inTile : unionOf(tile.changed, inTile);
             }
         }
@@ -224,6 +256,7 @@ void DisplayList::start(Size frame, const SDL_Rect& view, Size output) {
     commands_.clear();
     outlines_.clear();
     covers_.clear();
+    details_.clear();
     coveredBy_.assign(static_cast<std::size_t>(columnsIn(view)) * rowsIn(view), 0);
 }
 
@@ -260,11 +293,11 @@ std::vector<SDL_Rect> DisplayList::changesSince(const DisplayList& before) const
         std::size_t next = 0;
     };
     std::unordered_map<std::size_t, Waiting> byLooks;
-    std::unordered_map<std::uint64_t, Waiting> byPicture;  // those with a detail
+    std::unordered_map<Uint32, Waiting> byRim;  // those with a detail
     for (std::uint32_t i = 0; i < before.commands_.size(); ++i) {
         const Command& command = before.commands_[i];
         byLooks[before.hashOf(command)].indices.push_back(i);
-        if (command.detail) byPicture[command.serial].indices.push_back(i);
+        if (command.detail) byRim[command.detail->rim].indices.push_back(i);
     }
 
     // A pixel shows the same as before if the calls that reach it are the same, in the same order. So a call matches
@@ -286,7 +319,8 @@ std::vector<SDL_Rect> DisplayList::changesSince(const DisplayList& before) const
     };
     Tiles tiles(view_);
     std::vector<Tiles::Change> changes;
-    int kept = 0;  // calls matched so far
+    std::vector<SDL_Rect> unchanged;  // by a change of detail
+    int kept = 0;                     // calls matched so far
     for (const Command& command : commands_) {
         if (take(byLooks, hashOf(command), [&](const Command& old) { return same(command, before, old); })) {
             tiles.hide(coversOf(command), ++kept);
@@ -295,9 +329,19 @@ std::vector<SDL_Rect> DisplayList::changesSince(const DisplayList& before) const
         const auto movedOnly = [&](const Command& old) {
             return old.kind == command.kind && old.region == command.region && old.paint == command.paint;
         };
-        if (const Command* old = command.detail ? take(byPicture, command.serial, movedOnly) : nullptr) {
+        if (const Command* old = command.detail ? take(byRim, command.detail->rim, movedOnly) : nullptr) {
             ++kept;
-            changes.insert(changes.end(), {{*old->detail, kept}, {*command.detail, kept}});
+            // Where it is clear both times, what lies under it shows as it would without it.
+            const auto same = static_cast<std::uint32_t>(unchanged.size());
+            for (const SDL_Rect& mine : clearOf(command)) {
+                for (const SDL_Rect& theirs : before.clearOf(*old)) {
+                    const SDL_Rect both = overlapOf(mine, theirs);
+                    if (!SDL_RectEmpty(&both)) unchanged.push_back(both);
+                }
+            }
+            const auto sameCount = static_cast<std::uint32_t>(unchanged.size()) - same;
+            for (const SDL_Rect& box : before.detailOf(*old)) changes.push_back({box, kept, same, sameCount});
+            for (const SDL_Rect& box : detailOf(command)) changes.push_back({box, kept, same, sameCount});
             continue;
         }
         changes.push_back({command.box, kept});
@@ -307,7 +351,7 @@ std::vector<SDL_Rect> DisplayList::changesSince(const DisplayList& before) const
         if (!matched[i]) changes.push_back({before.commands_[i].box, kept});
         kept += matched[i];
     }
-    for (const Tiles::Change& change : changes) tiles.mark(change);
+    for (const Tiles::Change& change : changes) tiles.mark(change, unchanged);
     return tiles.boxes();
 }
 
@@ -317,6 +361,16 @@ std::optional<std::size_t> DisplayList::lastCovering(const SDL_Rect& box) const 
         if (std::ranges::any_of(covers, [&](const SDL_Rect& cover) { return contains(cover, box); })) return i;
     }
     return std::nullopt;
+}
+
+void DisplayList::setDetail(Command& command, Uint32 rim, std::span<const SDL_Rect> detail,
+                            std::span<const SDL_Rect> clear) {
+    command.detail = {.rim = rim,
+                      .start = static_cast<std::uint32_t>(details_.size()),
+                      .size = static_cast<std::uint32_t>(detail.size()),
+                      .clearSize = static_cast<std::uint32_t>(clear.size())};
+    details_.insert(details_.end(), detail.begin(), detail.end());
+    details_.insert(details_.end(), clear.begin(), clear.end());
 }
 
 void DisplayList::setCovers(Command& command, std::span<const SDL_Rect> covers) {

@@ -28,9 +28,16 @@ struct Command {
     std::uint32_t coverStart = 0;
     std::uint32_t coverSize = 0;
     SDL_Rect box{};  ///< The pixels that it may change.
-    /// Where a picture that is one colour outside a box covers the whole view: the pixels of that box. Moved, it
-    /// changes only those before and after, since the same colour lies everywhere else.
-    std::optional<SDL_Rect> detail;
+    /// Where a picture that is one colour, its rim, outside some boxes covers the whole view. Moved, or given another
+    /// picture of that rim, it changes only the pixels of those boxes before and after, since the rim lies everywhere
+    /// else; and of those, not the ones that it leaves clear both times.
+    struct Detail {
+        Uint32 rim = 0;
+        std::uint32_t start = 0;
+        std::uint32_t size = 0;       ///< Of the boxes of pixels that may differ from the rim.
+        std::uint32_t clearSize = 0;  ///< Of those after them that it surely leaves clear.
+    };
+    std::optional<Detail> detail;
 };
 
 class DisplayList {
@@ -49,6 +56,16 @@ public:
     }
     std::span<const SDL_Rect> coversOf(const Command& command) const {
         return std::span(covers_).subspan(command.coverStart, command.coverSize);
+    }
+    /// Gives the call its detail, whose boxes of pixels are given here.
+    void setDetail(Command& command, Uint32 rim, std::span<const SDL_Rect> detail, std::span<const SDL_Rect> clear);
+    /// The boxes of pixels where the call's picture may differ from its rim.
+    std::span<const SDL_Rect> detailOf(const Command& command) const {
+        return std::span(details_).subspan(command.detail->start, command.detail->size);
+    }
+    /// Boxes of pixels that the call surely leaves as they were.
+    std::span<const SDL_Rect> clearOf(const Command& command) const {
+        return std::span(details_).subspan(command.detail->start + command.detail->size, command.detail->clearSize);
     }
     const Rect& frame() const { return frame_; }
     const SDL_Rect& view() const { return view_; }
@@ -78,6 +95,7 @@ private:
     std::vector<Command> commands_;
     std::vector<Vec2> outlines_;
     std::vector<SDL_Rect> covers_;
+    std::vector<SDL_Rect> details_;
     std::vector<std::uint32_t> coveredBy_;  // by tile, from the top left: one more than the call, or none
 };
 

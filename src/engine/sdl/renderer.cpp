@@ -268,9 +268,18 @@ void Renderer::drawRegion(const Picture& picture, const Rect& region, const Affi
     // Moved over a view that it covers, a picture of one colour but for its detail changes only around the detail.
     // The software renderer rounds each box of a picture to whole pixels, so there its seams move with it.
     const bool whole = region == Rect{{}, picture.size()};
-    if (screen_->premultiplies() && whole && fullSize(command) && toFrame.axisAligned() &&
+    if (coverage.rim && screen_->premultiplies() && whole && fullSize(command) && toFrame.axisAligned() &&
         contains(pixelsWithin(toPixels.apply(coverage.bounds)), recording_->view())) {
-        command.detail = pixelsOf(coverage.detail, toFrame);
+        const auto pixelsOfEach = [&](const std::vector<Rect>& boxes, auto pixelsOfBox) {
+            std::vector<SDL_Rect> pixels;
+            for (const Rect& box : boxes) {
+                const SDL_Rect inView = overlapOf(pixelsOfBox(toPixels.apply(box)), recording_->view());
+                if (!SDL_RectEmpty(&inView)) pixels.push_back(inView);
+            }
+            return pixels;
+        };
+        recording_->setDetail(command, *coverage.rim, pixelsOfEach(coverage.detail, pixelsAround),
+                              pixelsOfEach(coverage.clear, pixelsWithin));
     }
 }
 

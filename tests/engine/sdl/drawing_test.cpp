@@ -665,6 +665,80 @@ TEST_P(DrawingChanges, DarknessWithAHoleRedrawsOnlyAroundTheHoleAsItMoves) {
     }
 }
 
+/// Clear within 90 pixels of its middle, and dark from 120 on, with the dark fading in between.
+Colour softHole(Vec2 at) {
+    const float away = length(at - Vec2{400, 400});
+    return {10, 0, 20, static_cast<std::uint8_t>(std::clamp((away - 90) * 230 / 30, 0.f, 230.f))};
+}
+
+TEST_P(DrawingChanges, DarknessRedrawsOnlyTheEdgeOfItsHoleAsItMovesAndOnlyAroundTheHoleAsItOpens) {
+    supplyPicture("sky.png", kStage, kBlue);
+    supplyPicture("dark.png", {800, 800}, Colour{10, 0, 20, 230});
+    supplyPicture("darkness.png", {800, 800}, softHole);
+    put("sky.png", kStage.centre());
+    Sprite* dark = put("dark.png", kStage.centre());
+    presentAndCompare("the first frame");
+
+    // The hole is 240 pixels of the picture across, 320 on the view.
+    dark->setPicture("darkness.png");
+    const int opened = areaOf(presentAndCompare("opened"));
+    dark->setPosition(kStage.centre() + Vec2{3, 2});
+    const int moved = areaOf(presentAndCompare("moved a little"));
+    dark->setPosition(kStage.centre() + Vec2{150, 80});
+    presentAndCompare("moved far");
+    dark->setPicture("dark.png");
+    const int closed = areaOf(presentAndCompare("closed"));
+    if (software()) return;
+    constexpr int kAroundHole = 340 * 340;
+    EXPECT_LE(opened, kAroundHole);
+    EXPECT_LE(closed, kAroundHole);
+    // Neither the corners of its box nor the middle, which stays clear, are redrawn.
+    EXPECT_LE(moved, 320 * 320 * 85 / 100);
+}
+
+TEST(Survey, FindsWhereAPictureAsLargeAsAFrameDiffersFromItsRimAndWhereItIsClear) {
+    constexpr int kSide = 800;
+    const sdl::Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+    const auto pixelOf = [](Colour colour) {
+        return Uint32{colour.a} << 24 | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
+    };
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) *sdl::pixelAt(*pixels, x, y) = pixelOf(softHole({x + 0.5f, y + 0.5f}));
+    }
+    const sdl::Coverage coverage = sdl::survey(*pixels);
+    ASSERT_EQ(coverage.rim, pixelOf(softHole({0, 0})));
+    const auto within = [](const std::vector<Rect>& boxes, Vec2 point) {
+        return std::ranges::any_of(boxes, [&](const Rect& box) { return box.contains(point); });
+    };
+    // Every pixel that differs from the rim, or lies beside one that does, is in the detail; every pixel in a clear
+    // box, and those beside it, is clear. Pixels count from the top; the boxes, like the picture's own space, from the
+    // bottom.
+    for (int y = 240; y < 560; ++y) {
+        for (int x = 240; x < 560; ++x) {
+            const Vec2 centre{x + 0.5f, kSide - y - 0.5f};
+            bool nearDetail = false;
+            bool nearOpaque = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Uint32 pixel = *sdl::pixelAt(*pixels, x + dx, y + dy);
+                    nearDetail |= pixel != *coverage.rim;
+                    nearOpaque |= pixel >> 24 != 0;
+                }
+            }
+            if (nearDetail) {
+                ASSERT_TRUE(within(coverage.detail, centre)) << x << ", " << y;
+            }
+            if (within(coverage.clear, centre)) {
+                ASSERT_FALSE(nearOpaque) << x << ", " << y;
+            }
+        }
+    }
+    // The corners of the hole's box are not detail, and its middle is clear.
+    for (const Vec2 corner : {Vec2{282, 282}, Vec2{518, 282}, Vec2{282, 518}, Vec2{518, 518}})
+        EXPECT_FALSE(within(coverage.detail, corner)) << testing::PrintToString(corner);
+    EXPECT_TRUE(within(coverage.clear, {400, 400}));
+}
+
 TEST(DisplayList, StartedAnewHoldsNothingOfTheLastFrame) {
     sdl::DisplayList list;
     const SDL_Rect view{0, 0, 100, 100};
