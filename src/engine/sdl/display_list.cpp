@@ -87,15 +87,21 @@ std::vector<SDL_Rect> joined(const std::vector<SDL_Rect>& boxes) {
         apart[cheapest.first] = unionOf(apart[cheapest.first], apart[cheapest.second]);
         apart.erase(apart.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
     }
-    // A box that grew may now overlap another.
-    for (bool joinedAny = true; joinedAny;) {
-        joinedAny = false;
-        for (std::size_t i = 0; i < apart.size() && !joinedAny; ++i) {
-            for (std::size_t j = i + 1; j < apart.size() && !joinedAny; ++j) {
-                if (!SDL_HasIntersection(&apart[i], &apart[j])) continue;
-                apart[i] = unionOf(apart[i], apart[j]);
-                apart.erase(apart.begin() + static_cast<std::ptrdiff_t>(j));
-                joinedAny = true;
+    // A box that grew may now overlap another. Where what lies outside it is a box, that is drawn; the rest is drawn
+    // twice, which costs less than the box round both, and shows the same, since each box is drawn afresh.
+    for (bool cutAny = true; cutAny;) {
+        cutAny = false;
+        for (std::size_t i = 0; i < apart.size() && !cutAny; ++i) {
+            for (std::size_t j = 0; j < apart.size() && !cutAny; ++j) {
+                if (i == j || !SDL_HasIntersection(&apart[i], &apart[j])) continue;
+                const SDL_Rect left = without(apart[j], apart[i]);
+                if (SDL_RectEquals(&left, &apart[j])) continue;
+                if (SDL_RectEmpty(&left)) {
+                    apart.erase(apart.begin() + static_cast<std::ptrdiff_t>(j));
+                } else {
+                    apart[j] = left;
+                }
+                cutAny = true;
             }
         }
     }

@@ -73,8 +73,8 @@ public:
     /// From the frame to the output's pixels, which count from the top left.
     const Affine& toPixels() const { return toPixels_; }
 
-    /// Boxes in the view, apart from each other, outside which this list draws the same pixels as `before`. Empty
-    /// when nothing changed.
+    /// Boxes in the view outside which this list draws the same pixels as `before`. They overlap only where what one
+    /// holds outside another is no box. Empty when nothing changed.
     std::vector<SDL_Rect> changesSince(const DisplayList& before) const;
     /// The last call that covers all of the box, under which nothing shows there.
     std::optional<std::size_t> lastCovering(const SDL_Rect& box) const;

@@ -755,6 +755,39 @@ TEST(DisplayList, StartedAnewHoldsNothingOfTheLastFrame) {
     }
 }
 
+TEST(DisplayList, BoxesJoinedNearEachOtherAreNotJoinedAgainWithABoxThatTheyCross) {
+    const SDL_Rect view{0, 0, 640, 400};
+    sdl::DisplayList before;
+    before.start({640, 400}, view, {640, 400});
+    sdl::DisplayList after;
+    after.start({640, 400}, view, {640, 400});
+    // A long bar, with a square just above it and one just below, near enough to each other to be joined.
+    const auto fill = [&](const SDL_Rect& box) {
+        const auto x = static_cast<float>(box.x);
+        const auto y = static_cast<float>(box.y);
+        const std::array outline{Vec2{x, y}, Vec2{x + box.w, y}, Vec2{x, y + box.h}};
+        after.add({.kind = sdl::Command::Kind::Fill, .paint = {kRed}}, outline).box = box;
+    };
+    fill({0, 100, 400, 16});
+    fill({190, 70, 20, 20});
+    fill({190, 126, 20, 20});
+    const std::vector<SDL_Rect> changes = after.changesSince(before);
+    int area = 0;
+    for (const SDL_Rect& box : changes) area += box.w * box.h;
+    EXPECT_LT(area, 400 * 76 / 2) << "joined into the box round all";
+    // All that changed is redrawn.
+    for (const SDL_Rect& box : {SDL_Rect{0, 100, 400, 16}, SDL_Rect{190, 70, 20, 20}, SDL_Rect{190, 126, 20, 20}}) {
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            for (int x = box.x; x < box.x + box.w; ++x) {
+                const SDL_Point pixel{x, y};
+                ASSERT_TRUE(
+                    std::ranges::any_of(changes, [&](const SDL_Rect& each) { return SDL_PointInRect(&pixel, &each); }))
+                    << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(Survey, BlendsOnlyANarrowBandAlongAnEdgeAndFindsLargeOpaqueBoxes) {
     // Opaque left of x = 100, with a faint pixel far off on the right.
     constexpr int kSide = 256;
