@@ -43,6 +43,7 @@ void Director::replaceScene(const SceneFactory& createScene, float fadeSeconds) 
     if (running_) running_->replaced_ = true;
     if (next_) freeAfterFrame(std::move(next_));
     next_ = createScene();
+    graphics().finishLoading();
     fadeSeconds_ = fadeSeconds;
 }
 

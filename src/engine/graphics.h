@@ -42,8 +42,12 @@ public:
 
     virtual ~Graphics() = default;
 
-    /// Null when the file is missing or damaged.
+    /// Null when the file is missing or no picture. Its pixels may be decoded aside, while the caller goes on, and are
+    /// ready by `finishLoading` or when the picture is first drawn; pixels that turn out damaged are reported then, and
+    /// the picture draws nothing.
     virtual std::shared_ptr<Picture> loadPicture(const std::string& path) = 0;
+    /// Makes every picture loaded so far ready to draw, as the set-up of a scene ends.
+    virtual void finishLoading() {}
     /// Null when there is no font or nothing to show.
     virtual std::shared_ptr<Picture> renderText(const std::string& text, const TextStyle& style) = 0;
 

@@ -40,13 +40,13 @@ private:
     std::size_t capacity_ = 0;
 };
 
-/// Pixels of `width` by `height` on lent memory, while no surface made before holds it and the picture is no larger
-/// than most; otherwise of their own, so that the memory kept for lending stays small.
-Surface lentSurface(int width, int height) {
+/// Pixels of `width` by `height` on lent memory, where asked, while no surface made before holds it and the picture is
+/// no larger than most; otherwise of their own, so that the memory kept for lending stays small.
+Surface surfaceOn(Memory memory, int width, int height) {
     static Lent<Uint32> pixels;
     static Surface lent;  // holds a reference of its own, so that it knows when the caller has let go
     const std::size_t count = std::size_t(width) * std::size_t(height);
-    if ((lent && lent->refcount > 1) || count > kMostLent)
+    if (memory == Memory::Own || (lent && lent->refcount > 1) || count > kMostLent)
         return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     lent.reset();
     const std::span<Uint32> room = pixels.borrow(count);
@@ -74,17 +74,22 @@ std::optional<Size> pngSize(const std::string& path) {
     return Size{width, height};
 }
 
-Surface decodePng(const std::string& path, Alpha alpha) {
+Surface decodePng(const std::string& path, Alpha alpha, Memory memory) {
+    const std::optional<std::string> bytes = readFile(path);
+    return bytes ? decodePngBytes(*bytes, alpha, memory) : nullptr;
+}
+
+Surface decodePngBytes(const std::string& bytes, Alpha alpha, Memory memory) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const Handle<png_image, png_image_free> cleanUp(&image);
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
     const bool indexed = (image.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
     const bool premultiplies = alpha == Alpha::Premultiplied && (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     const auto width = static_cast<int>(image.width);
     const auto height = static_cast<int>(image.height);
-    Surface pixels = lentSurface(width, height);
+    Surface pixels = surfaceOn(memory, width, height);
     if (!pixels) return nullptr;
     if (!indexed) {
         if (!png_image_finish_read(&image, nullptr, pixels->pixels, pixels->pitch, nullptr)) return nullptr;
@@ -98,7 +103,7 @@ Surface decodePng(const std::string& path, Alpha alpha) {
     static Lent<png_byte> lentIndices;
     std::vector<png_byte> ownIndices;
     const std::size_t count = std::size_t{image.width} * image.height;
-    if (count > kMostLent) ownIndices.resize(count);
+    if (memory == Memory::Own || count > kMostLent) ownIndices.resize(count);
     const std::span indices = ownIndices.empty() ? lentIndices.borrow(count) : std::span(ownIndices);
     if (!png_image_finish_read(&image, nullptr, indices.data(), width, palette.data())) return nullptr;
     if (premultiplies) std::ranges::transform(palette, palette.begin(), premultiplied);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <utility>
 
 #include "engine/files.h"
@@ -80,14 +81,38 @@ std::unique_ptr<Graphics> headlessGraphics() { return std::make_unique<Renderer>
 std::unique_ptr<Graphics> offscreenGraphics(Size size) { return std::make_unique<Renderer>(Screen::offscreen(size)); }
 
 std::shared_ptr<Picture> Renderer::loadPicture(const std::string& path) {
+    // Enough to keep the cores busy while a scene is set up, and few enough that their pixels take little memory.
+    constexpr std::size_t kDecodedAtOnce = 4;
     const auto size = pngSize(path);
     if (!size) return nullptr;
-    auto picture = std::make_shared<TexturedPicture>(*size, [path, late = !decodesEarly_](Alpha alpha) {
-        Surface pixels = decodePng(path, alpha);
-        if (!pixels && late) journal().missing(std::filesystem::path(path).filename());
+    const auto reported = [path](Surface pixels) {
+        if (!pixels) journal().missing(std::filesystem::path(path).filename());
         return pixels;
-    });
-    return !decodesEarly_ || picture->upload(*screen_) ? picture : nullptr;
+    };
+    if (!decodesEarly_) {
+        return std::make_shared<TexturedPicture>(
+            *size, [path, reported](Alpha alpha) { return reported(decodePng(path, alpha)); });
+    }
+    const Alpha alpha = screen_->premultiplies() ? Alpha::Premultiplied : Alpha::Straight;
+    // The file is read here, as it is now, and decoded aside; or when it is drawn or the set-up ends, where no thread
+    // can be had.
+    auto pixels = std::make_shared<std::future<Surface>>(
+        std::async(std::launch::async | std::launch::deferred,
+                   [bytes = readFile(path).value_or(""), alpha] { return decodePngBytes(bytes, alpha, Memory::Own); }));
+    auto picture =
+        std::make_shared<TexturedPicture>(*size, [pixels, reported](Alpha) { return reported(pixels->get()); });
+    decoding_.push_back(picture);
+    if (decoding_.size() > kDecodedAtOnce) finishOldest();
+    return picture;
+}
+
+void Renderer::finishLoading() {
+    while (!decoding_.empty()) finishOldest();
+}
+
+void Renderer::finishOldest() {
+    decoding_.front()->upload(*screen_);
+    decoding_.pop_front();
 }
 
 std::shared_ptr<Picture> Renderer::renderText(const std::string& text, const TextStyle& style) {
@@ -106,6 +131,7 @@ Screen& Renderer::screen(Size sizeIfNew) {
 }
 
 void Renderer::present(Size frame, const Drawing& drawing) {
+    finishLoading();
     const Screen& target = screen(frame);
     SDL_Renderer* renderer = target.renderer();
     record(next_, frame, drawing);
@@ -144,6 +170,7 @@ Surface Renderer::shownPixels() const {
 }
 
 bool Renderer::savePng(const std::string& path, Size frame, const Drawing& drawing) {
+    finishLoading();
     SDL_Renderer* renderer = screen(frame).renderer();
     const int width = static_cast<int>(frame.width);
     const int height = static_cast<int>(frame.height);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +28,9 @@ public:
     /// Without a screen it opens one off screen when it first draws, and decodes no picture before that is drawn.
     explicit Renderer(std::shared_ptr<Screen> screen) : screen_(std::move(screen)), decodesEarly_(screen_ != nullptr) {}
 
+    /// With a screen, the pixels are decoded on other threads, a few pictures at a time, while the caller goes on.
     std::shared_ptr<Picture> loadPicture(const std::string& path) override;
+    void finishLoading() override;
     std::shared_ptr<Picture> renderText(const std::string& text, const TextStyle& style) override;
     void present(Size frame, const Drawing& drawing) override;
     bool savePng(const std::string& path, Size frame, const Drawing& drawing) override;
@@ -36,6 +39,8 @@ public:
     void fillShape(std::span<const Vec2> convexOutline, Colour colour) override;
     void redrawWhole() override { lastIsShown_ = false; }
 
+    /// How many pictures loaded are being decoded, or wait to be uploaded.
+    std::size_t decodingAside() const { return decoding_.size(); }
     /// What the window shows, as ARGB8888 from the top left; null before the first frame.
     Surface shownPixels() const;
     /// The boxes that the last `present` drew, in pixels from the top left.
@@ -90,8 +95,12 @@ private:
                     SDL_Color colour);
     void flush();
 
+    /// Uploads the picture loaded first of those still being decoded.
+    void finishOldest();
+
     std::shared_ptr<Screen> screen_;
     bool decodesEarly_;
+    std::deque<std::shared_ptr<const TexturedPicture>> decoding_;  // in the order loaded
     std::optional<Typesetter> typesetter_;
 
     DisplayList* recording_ = nullptr;

@@ -4,12 +4,14 @@
 #include <ranges>
 
 #include "engine/emitter.h"
+#include "engine/files.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
 #include "engine/sdl/backends.h"
 #include "engine/sdl/coverage.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/screen.h"
+#include "engine/sdl/textured_picture.h"
 #include "engine/sdl/window.h"
 #include "engine/skeleton.h"
 #include "support/engine_test.h"
@@ -136,6 +138,49 @@ TEST_P(Drawing, WhiteOnWhiteLeavesNoDarkFringe) {
 
     const Shot frame = shot();
     for (int x = 0; x < kStage.width; ++x) ASSERT_THAT(frame.at({x, 110}), LooksLike(kWhite)) << "at " << x;
+}
+
+TEST_P(Drawing, AScenesPicturesAreDecodedAsideAndAllReadyWhenItsSetUpEnds) {
+    constexpr int kPictures = 9;
+    const auto nameOf = [](int picture) { return "column " + std::to_string(picture) + ".png"; };
+    const auto colourOf = [](int picture) { return Colour{static_cast<Uint8>(25 * picture), 0, 255}; };
+    for (int picture = 0; picture < kPictures; ++picture) supplyPicture(nameOf(picture), {40, 300}, colourOf(picture));
+    const auto& renderer = static_cast<const sdl::Renderer&>(*engine->graphics);
+    std::size_t mostAside = 0;
+    stage->replaceScene([&] {
+        auto scene = std::make_unique<Scene>();
+        for (int picture = 0; picture < kPictures; ++picture) {
+            put(nameOf(picture), {20.f + 40.f * static_cast<float>(picture), 150}, 0, scene.get());
+            mostAside = std::max(mostAside, renderer.decodingAside());
+        }
+        return scene;
+    });
+    EXPECT_GT(mostAside, 1u) << "decoded one by one as they were asked for";
+    EXPECT_EQ(renderer.decodingAside(), 0u);
+    for (int picture = 0; picture < kPictures; ++picture) {
+        const auto ready = std::static_pointer_cast<const sdl::TexturedPicture>(assets().picture(nameOf(picture)));
+        EXPECT_NE(ready->texture(), nullptr) << nameOf(picture) << " is left to upload when first drawn";
+    }
+    runFrames(1);
+    const Shot frame = shot();
+    for (int picture = 0; picture < kPictures; ++picture)
+        EXPECT_THAT(frame.at({20.f + 40.f * static_cast<float>(picture), 150}), LooksLike(colourOf(picture)));
+}
+
+TEST_P(Drawing, APictureFoundDamagedOnlyWhenDecodedIsNamedOnceAndDrawsNothing) {
+    supplyPicture("sky.png", kStage, kBlue);
+    supplyPicture("cut.png", {64, 64}, [](Vec2 at) { return Colour{static_cast<Uint8>(at.x * 4), 0, 0}; });
+    const std::string whole = readFile(folder / "cut.png").value();
+    supply("cut.png", std::string_view(whole).substr(0, whole.size() / 2));
+    log.clear();
+    put("sky.png", kStage.centre());
+    put("cut.png", kStage.centre());
+    put("cut.png", {40, 40});
+    const Shot frame = shot();
+    runFrames(2);
+    EXPECT_THAT(log, testing::ElementsAre(HasSubstr("cut.png")));
+    EXPECT_THAT(noted(Event::Kind::Missing), testing::ElementsAre("cut.png"));
+    EXPECT_THAT(frame.at(kStage.centre()), LooksLike(kBlue));
 }
 
 TEST_P(Drawing, LargePictureDrawnInPiecesHasNoSeamsOrLostParts) {
