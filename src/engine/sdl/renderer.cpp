@@ -85,22 +85,22 @@ std::shared_ptr<Picture> Renderer::loadPicture(const std::string& path) {
     constexpr std::size_t kDecodedAtOnce = 4;
     const auto size = pngSize(path);
     if (!size) return nullptr;
-    const auto reported = [path](Surface pixels) {
-        if (!pixels) journal().missing(std::filesystem::path(path).filename());
-        return pixels;
+    const auto reported = [path](Surveyed decoded) {
+        if (!decoded.pixels) journal().missing(std::filesystem::path(path).filename());
+        return decoded;
     };
     if (!decodesEarly_) {
         return std::make_shared<TexturedPicture>(
-            *size, [path, reported](Alpha alpha) { return reported(decodePng(path, alpha)); });
+            *size, [path, reported](Alpha alpha) { return reported(surveyed(decodePng(path, alpha))); });
     }
     const Alpha alpha = screen_->premultiplies() ? Alpha::Premultiplied : Alpha::Straight;
-    // The file is read here, as it is now, and decoded aside; or when it is drawn or the set-up ends, where no thread
-    // can be had.
-    auto pixels = std::make_shared<std::future<Surface>>(
-        std::async(std::launch::async | std::launch::deferred,
-                   [bytes = readFile(path).value_or(""), alpha] { return decodePngBytes(bytes, alpha, Memory::Own); }));
+    // The file is read here, as it is now, and decoded and surveyed aside; or when it is drawn or the set-up ends,
+    // where no thread can be had.
+    auto decoding = std::make_shared<std::future<Surveyed>>(std::async(
+        std::launch::async | std::launch::deferred,
+        [bytes = readFile(path).value_or(""), alpha] { return surveyed(decodePngBytes(bytes, alpha, Memory::Own)); }));
     auto picture =
-        std::make_shared<TexturedPicture>(*size, [pixels, reported](Alpha) { return reported(pixels->get()); });
+        std::make_shared<TexturedPicture>(*size, [decoding, reported](Alpha) { return reported(decoding->get()); });
     decoding_.push_back(picture);
     if (decoding_.size() > kDecodedAtOnce) finishOldest();
     return picture;
@@ -121,7 +121,7 @@ std::shared_ptr<Picture> Renderer::renderText(const std::string& text, const Tex
     if (!*pixels) return nullptr;
     return std::make_shared<TexturedPicture>(Size{(*pixels)->w, (*pixels)->h}, [pixels](Alpha alpha) {
         if (alpha == Alpha::Premultiplied) premultiply(**pixels, {0, 0, (*pixels)->w, (*pixels)->h});
-        return std::move(*pixels);
+        return surveyed(std::move(*pixels));
     });
 }
 

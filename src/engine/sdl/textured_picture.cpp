@@ -77,15 +77,23 @@ Texture halvedByGl(const Screen& screen, SDL_Texture* texture) {
 
 }  // namespace
 
+Surveyed surveyed(Surface pixels) {
+    if (!pixels) return {};
+    Coverage coverage = survey(*pixels);
+    const bool oneColour = !coverage.bounds.empty() && isOneColour(*pixels);
+    return {std::move(pixels), std::move(coverage), oneColour};
+}
+
 bool TexturedPicture::upload(const Screen& screen) const {
     if (!pixels_) return true;
     const Alpha alpha = screen.premultiplies() ? Alpha::Premultiplied : Alpha::Straight;
-    Surface pixels = std::exchange(pixels_, nullptr)(alpha);
-    if (!pixels) return false;
-    coverage_ = survey(*pixels);
+    Surveyed source = std::exchange(pixels_, nullptr)(alpha);
+    if (!source.pixels) return false;
+    Surface pixels = std::move(source.pixels);
+    coverage_ = std::move(source.coverage);
     if (coverage_.bounds.empty()) return true;
     // A shade over the whole frame is all one colour, and then a single texel stretched over it will do.
-    if (isOneColour(*pixels)) {
+    if (source.oneColour) {
         levels_.push_back(
             {textureOf(screen, *pixels, {0, 0, 1, 1}), toTexture(coverage_.bounds, coverage_.bounds.size(), 1)});
         return levels_.back().texture != nullptr;

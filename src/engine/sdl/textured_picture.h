@@ -10,6 +10,16 @@
 
 namespace cinema::sdl {
 
+/// Pixels, with what is known of them before they are uploaded.
+struct Surveyed {
+    Surface pixels;
+    Coverage coverage;
+    bool oneColour = false;
+};
+
+/// Finds where the pixels show and whether they are all one colour, as any thread may while the renderer goes on.
+Surveyed surveyed(Surface pixels);
+
 /// A picture whose texture holds only the part that is not transparent, and is made when it is first needed. Beside it
 /// lie copies of half the size, a quarter and so on, each made once, so that a picture drawn small is as smooth as one
 /// painted so.
@@ -22,7 +32,7 @@ public:
     };
 
     /// `pixels` is called once at most, for ARGB8888 pixels with the alpha that the screen blends, and may give null.
-    TexturedPicture(Size size, std::function<Surface(Alpha)> pixels) : size_(size), pixels_(std::move(pixels)) {}
+    TexturedPicture(Size size, std::function<Surveyed(Alpha)> pixels) : size_(size), pixels_(std::move(pixels)) {}
 
     Size size() const override { return size_; }
     /// No other picture has it, nor ever will.
@@ -43,7 +53,7 @@ private:
     inline static std::uint64_t count_ = 0;
     Size size_;
     std::uint64_t serial_ = ++count_;
-    mutable std::function<Surface(Alpha)> pixels_;
+    mutable std::function<Surveyed(Alpha)> pixels_;
     mutable std::vector<Level> levels_;  // some are not made
     mutable Coverage coverage_;
     mutable std::size_t deepest_ = 0;  // the copy of one pixel's width or height
