@@ -81,8 +81,8 @@ std::unique_ptr<Graphics> headlessGraphics() { return std::make_unique<Renderer>
 std::unique_ptr<Graphics> offscreenGraphics(Size size) { return std::make_unique<Renderer>(Screen::offscreen(size)); }
 
 std::shared_ptr<Picture> Renderer::loadPicture(const std::string& path) {
-    // Enough to keep the cores busy while a scene is set up, and few enough that their pixels take little memory.
-    constexpr std::size_t kDecodedAtOnce = 4;
+    // Enough to keep eight cores busy while a scene is set up, and few enough that their pixels take little memory.
+    constexpr std::size_t kDecodedAtOnce = 8;
     const auto size = pngSize(path);
     if (!size) return nullptr;
     const auto reported = [path](Surveyed decoded) {
