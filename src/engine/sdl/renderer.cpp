@@ -283,28 +283,23 @@ void Renderer::drawRegion(const Picture& picture, const Rect& region, const Affi
                                         .paint = paint});
     command.box = pixelsOf(region.overlap(coverage.bounds), toFrame);
     const Affine toPixels = frameToPixels_ * toFrame;
-    if (drawnBoxByBox(command) && covers(paint)) {
-        // Its solid boxes set their pixels whatever lay there.
-        covers_.clear();
-        for (const Rect& box : coverage.opaque) {
-            const SDL_Rect pixels = overlapOf(pixelsWithin(toPixels.apply(box)), recording_->view());
-            if (!SDL_RectEmpty(&pixels)) covers_.push_back(pixels);
+    // The pixels in the view of each of the picture's boxes, as `round` finds them.
+    const auto pixelsOfEach = [&](const std::vector<Rect>& boxes, auto round) {
+        std::vector<SDL_Rect> pixels;
+        for (const Rect& box : boxes) {
+            const SDL_Rect inView = overlapOf(round(toPixels.apply(box)), recording_->view());
+            if (!SDL_RectEmpty(&inView)) pixels.push_back(inView);
         }
-        recording_->setCovers(command, covers_);
-    }
+        return pixels;
+    };
+    // Its solid boxes set their pixels whatever lay there.
+    if (drawnBoxByBox(command) && covers(paint))
+        recording_->setCovers(command, pixelsOfEach(coverage.opaque, pixelsWithin));
     // Moved over a view that it covers, a picture of one colour but for its detail changes only around the detail.
     // The software renderer rounds each box of a picture to whole pixels, so there its seams move with it.
     const bool whole = region == Rect{{}, picture.size()};
     if (coverage.rim && screen_->premultiplies() && whole && fullSize(command) && toFrame.axisAligned() &&
         contains(pixelsWithin(toPixels.apply(coverage.bounds)), recording_->view())) {
-        const auto pixelsOfEach = [&](const std::vector<Rect>& boxes, auto pixelsOfBox) {
-            std::vector<SDL_Rect> pixels;
-            for (const Rect& box : boxes) {
-                const SDL_Rect inView = overlapOf(pixelsOfBox(toPixels.apply(box)), recording_->view());
-                if (!SDL_RectEmpty(&inView)) pixels.push_back(inView);
-            }
-            return pixels;
-        };
         recording_->setDetail(command, *coverage.rim, pixelsOfEach(coverage.detail, pixelsAround),
                               pixelsOfEach(coverage.clear, pixelsWithin));
     }

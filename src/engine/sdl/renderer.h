@@ -109,7 +109,6 @@ private:
     Texture kept_;              // where the window forgets what it showed
     bool lastIsShown_ = false;  // what is drawn on shows `shown_`
     std::vector<SDL_Rect> redrawn_;
-    std::vector<SDL_Rect> covers_;  // of the call being recorded
 
     Affine frameToPixels_;  // of the list being recorded or painted
     SDL_Rect clip_{};       // of the box being painted
