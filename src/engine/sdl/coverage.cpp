@@ -13,20 +13,38 @@ constexpr int kTile = 16;
 
 enum class Fill { Empty, Solid, Blended };
 
-/// Looks one pixel past the tile on each side, since filtering does too.
-Fill fillOf(const SDL_Surface& pixels, int x, int y) {
+/// The tile whose top left is at `x`, `y`, and a pixel round it, since filtering looks that far.
+SDL_Rect aroundTile(const SDL_Surface& pixels, int x, int y) {
     const int left = std::max(x - 1, 0);
-    const int width = std::min(x + kTile + 1, pixels.w) - left;
+    const int top = std::max(y - 1, 0);
+    return {left, top, std::min(x + kTile + 1, pixels.w) - left, std::min(y + kTile + 1, pixels.h) - top};
+}
+
+/// The pixels of the box in that row.
+std::span<Uint32> rowOf(const SDL_Surface& pixels, const SDL_Rect& box, int row) {
+    return {pixelAt(pixels, box.x, row), static_cast<std::size_t>(box.w)};
+}
+
+Fill fillOf(const SDL_Surface& pixels, int x, int y) {
+    const SDL_Rect box = aroundTile(pixels, x, y);
     Uint32 inAny = 0;
     Uint32 inAll = ~0U;
-    for (int row = std::max(y - 1, 0); row < std::min(y + kTile + 1, pixels.h); ++row) {
-        for (const Uint32 pixel : std::span(pixelAt(pixels, left, row), width)) {
+    for (int row = box.y; row < box.y + box.h; ++row) {
+        for (const Uint32 pixel : rowOf(pixels, box, row)) {
             inAny |= pixel;
             inAll &= pixel;
         }
         if (inAny >> 24 != 0 && inAll >> 24 != 0xff) return Fill::Blended;
     }
     return inAny >> 24 == 0 ? Fill::Empty : Fill::Solid;
+}
+
+/// Whether every pixel of the box passes.
+bool allIn(const SDL_Surface& pixels, const SDL_Rect& box, auto passes) {
+    for (int row = box.y; row < box.y + box.h; ++row) {
+        if (!std::ranges::all_of(rowOf(pixels, box, row), passes)) return false;
+    }
+    return true;
 }
 
 /// Joins the box to one of the same width right above it, if there is one.
@@ -64,27 +82,12 @@ std::vector<Rect> opaqueOf(const std::vector<std::vector<Span>>& runs, int heigh
     return boxes;
 }
 
-/// Whether all the pixels of the tile whose top left is at `x`, `y`, and those a pixel round it, pass.
-bool allOfTile(const SDL_Surface& pixels, int x, int y, auto passes) {
-    const int left = std::max(x - 1, 0);
-    const int width = std::min(x + kTile + 1, pixels.w) - left;
-    for (int row = std::max(y - 1, 0); row < std::min(y + kTile + 1, pixels.h); ++row) {
-        if (!std::ranges::all_of(std::span(pixelAt(pixels, left, row), width), passes)) return false;
-    }
-    return true;
-}
-
 /// Where a picture whose edges are one colour differs from that colour, in boxes of tiles, and where among those it
 /// is clear.
 void findDetail(const SDL_Surface& pixels, Coverage& coverage) {
     const Uint32 rim = *pixelAt(pixels, 0, 0);
     const auto isRim = [&](Uint32 pixel) { return pixel == rim; };
-    const auto plain = [&](int x, int y, int width, int height) {
-        for (int row = y; row < y + height; ++row) {
-            if (!std::ranges::all_of(std::span(pixelAt(pixels, x, row), width), isRim)) return false;
-        }
-        return true;
-    };
+    const auto plain = [&](int x, int y, int width, int height) { return allIn(pixels, {x, y, width, height}, isRim); };
     if (!plain(0, 0, pixels.w, 1) || !plain(0, pixels.h - 1, pixels.w, 1) || !plain(0, 0, 1, pixels.h) ||
         !plain(pixels.w - 1, 0, 1, pixels.h)) {
         return;
@@ -108,8 +111,8 @@ void findDetail(const SDL_Surface& pixels, Coverage& coverage) {
     // Only the tiles that those pixels, or one beside them, lie in can differ.
     enum class Kind { Rim, Clear, Detail };
     const auto kindOf = [&](int x, int y) {
-        if (allOfTile(pixels, x, y, isRim)) return Kind::Rim;
-        return allOfTile(pixels, x, y, [](Uint32 pixel) { return pixel >> 24 == 0; }) ? Kind::Clear : Kind::Detail;
+        if (allIn(pixels, aroundTile(pixels, x, y), isRim)) return Kind::Rim;
+        return fillOf(pixels, x, y) == Fill::Empty ? Kind::Clear : Kind::Detail;
     };
     const auto tileOf = [](int pixel) { return pixel / kTile * kTile; };
     const int firstX = tileOf(std::max(left - 1, 0));
