@@ -74,9 +74,9 @@ std::optional<Size> pngSize(const std::string& path) {
     return Size{width, height};
 }
 
-Surface decodePng(const std::string& path, Alpha alpha, Memory memory) {
+Surface decodePng(const std::string& path, Alpha alpha) {
     const std::optional<std::string> bytes = readFile(path);
-    return bytes ? decodePngBytes(*bytes, alpha, memory) : nullptr;
+    return bytes ? decodePngBytes(*bytes, alpha, Memory::Lent) : nullptr;
 }
 
 Surface decodePngBytes(const std::string& bytes, Alpha alpha, Memory memory) {

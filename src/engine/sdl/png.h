@@ -17,9 +17,9 @@ enum class Memory {
     Own,   ///< Pages of the picture's own, as any thread may decode.
 };
 
-/// As ARGB8888 with its alpha as asked; null when the file is missing or damaged.
-Surface decodePng(const std::string& path, Alpha alpha, Memory memory = Memory::Lent);
-/// The same, from the bytes of a file.
+/// As ARGB8888 with its alpha as asked, on lent memory; null when the file is missing or damaged.
+Surface decodePng(const std::string& path, Alpha alpha);
+/// The same, from the bytes of a file, on the memory asked.
 Surface decodePngBytes(const std::string& bytes, Alpha alpha, Memory memory);
 /// The bytes of a PNG file without alpha, from RGB24 pixels. Empty when there is no memory for them.
 std::string encodePng(const SDL_Surface& pixels);
