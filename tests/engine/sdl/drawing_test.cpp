@@ -486,6 +486,86 @@ TEST_P(InAWindow, TheFrameKeepsItsShapeBetweenPlainBars) {
     EXPECT_LE(length(disc.centre() - Vec2{kWidth / 2, kHeight / 2}), 4);
 }
 
+int areaOf(std::span<const SDL_Rect> boxes) {
+    int area = 0;
+    for (const SDL_Rect& box : boxes) area += box.w * box.h;
+    return area;
+}
+
+/// A window of 640 x 400 on a display that SDL keeps off screen, showing a still scene.
+class OnADisplay : public EngineTest {
+protected:
+    OnADisplay() {
+        // Asked for, that display is not refused. Signals are left to the test.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        supplyPicture("sky.png", kStage, kBlue);
+    }
+
+    /// A window runs until it is closed, and only once; so each opens anew, with an engine of its own.
+    sdl::Renderer& open() {
+        window.emplace("", Size{640, 400}, false, GlAttributes{}, kStage);
+        Platform platform = window->platform(folder.path(), folder / "data");
+        auto& renderer = static_cast<sdl::Renderer&>(*platform.graphics);
+        start(std::move(platform.graphics));
+        stage->add<Sprite>(0, "sky.png")->setPosition(kStage.centre());
+        // What SDL told of the window as it opened.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        return renderer;
+    }
+
+    /// Runs the window on the event, and then a quit.
+    void runOn(SDL_Event event) {
+        SDL_PushEvent(&event);
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+        window->run(*engine);
+    }
+
+    std::optional<sdl::Window> window;
+};
+
+TEST_F(OnADisplay, AWindowThatLostWhatItShowedIsDrawnWholeAndOnlyThen) {
+    const auto windowEvent = [](SDL_WindowEventID change) {
+        SDL_Event event{};
+        event.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)};
+        return event;
+    };
+    const auto rendererEvent = [](SDL_EventType type) {
+        SDL_Event event{};
+        event.type = type;
+        return event;
+    };
+    const struct {
+        const char* what;
+        SDL_Event event;
+        bool whole;
+    } events[]{
+        {"shown", windowEvent(SDL_WINDOWEVENT_SHOWN), true},
+        {"exposed", windowEvent(SDL_WINDOWEVENT_EXPOSED), true},
+        {"resized", windowEvent(SDL_WINDOWEVENT_RESIZED), true},
+        {"size changed", windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), true},
+        {"maximised", windowEvent(SDL_WINDOWEVENT_MAXIMIZED), true},
+        {"restored", windowEvent(SDL_WINDOWEVENT_RESTORED), true},
+        {"moved to another display", windowEvent(SDL_WINDOWEVENT_DISPLAY_CHANGED), true},
+        {"render targets reset", rendererEvent(SDL_RENDER_TARGETS_RESET), true},
+        {"render device reset", rendererEvent(SDL_RENDER_DEVICE_RESET), true},
+        {"moved", windowEvent(SDL_WINDOWEVENT_MOVED), false},
+        {"focus gained", windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), false},
+        {"focus lost", windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), false},
+    };
+    for (const auto& [what, event, whole] : events) {
+        const sdl::Renderer& renderer = open();
+        engine->present();
+        engine->present();
+        ASSERT_THAT(renderer.redrawn(), testing::IsEmpty()) << what << ": a still frame draws";
+        runOn(event);
+        engine->present();
+        EXPECT_EQ(areaOf(renderer.redrawn()), whole ? 640 * 400 : 0) << what;
+    }
+}
+
 /// A window of 640 x 400 that draws each frame where it changed, checked against the same frame drawn whole.
 /// On GL the window may keep what it shows, or the frame may be kept aside, where a GPU shows frames.
 class DrawingChanges : public Drawing {
@@ -501,12 +581,6 @@ protected:
     }
 
     bool software() const { return GetParam() == std::string("software"); }
-
-    static int areaOf(std::span<const SDL_Rect> boxes) {
-        int area = 0;
-        for (const SDL_Rect& box : boxes) area += box.w * box.h;
-        return area;
-    }
 
     /// Presents the frame, and checks it against the frame drawn whole. Gives the boxes redrawn.
     std::vector<SDL_Rect> presentAndCompare(const std::string& what) {
