@@ -56,6 +56,8 @@ public:
     virtual void present(Size frame, const Drawing& drawing) = 0;
     /// The next `present` draws the whole window, as when what it showed has been lost or covered.
     virtual void redrawWhole() {}
+    /// As `redrawWhole`, where the device was reset and took with it what the backend kept of the last frame.
+    virtual void deviceLost() { redrawWhole(); }
     /// Replaces a file with what `drawing` draws, as an upright PNG without alpha. A failure is logged.
     virtual bool savePng(const std::string& path, Size frame, const Drawing& drawing) = 0;
 

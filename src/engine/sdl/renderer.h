@@ -38,6 +38,11 @@ public:
     void drawShape(const Picture& picture, std::span<const Vec2> outline, const Affine& toFrame, Paint paint) override;
     void fillShape(std::span<const Vec2> convexOutline, Colour colour) override;
     void redrawWhole() override { lastIsShown_ = false; }
+    /// The frame kept aside went with the device, so the next is drawn whole on a new one.
+    void deviceLost() override {
+        kept_.reset();
+        redrawWhole();
+    }
 
     /// How many pictures loaded are being decoded, or wait to be uploaded.
     std::size_t decodingAside() const { return decoding_.size(); }

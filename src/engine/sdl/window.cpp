@@ -121,8 +121,8 @@ void Window::handle(const SDL_Event& event, Engine& engine) {
     switch (event.type) {
         case SDL_QUIT: return close();
         case SDL_WINDOWEVENT: return handleWindowChange(event.window.event, engine);
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: return engine.graphics->redrawWhole();
+        case SDL_RENDER_TARGETS_RESET: return engine.graphics->redrawWhole();
+        case SDL_RENDER_DEVICE_RESET: return engine.graphics->deviceLost();
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE) engine.input.keyReleased(KeyCode::Back);
             return;

@@ -573,7 +573,7 @@ protected:
     void SetUp() override {
         const std::string way = GetParam();
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, way.substr(0, way.find(' ')).c_str(), SDL_HINT_OVERRIDE);
-        auto screen = sdl::Screen::offscreen({640, 400});
+        screen = sdl::Screen::offscreen({640, 400});
         if (way.ends_with("kept aside")) screen->forgetWhatIsShown();
         auto ours = std::make_unique<sdl::Renderer>(screen);
         renderer = ours.get();
@@ -587,6 +587,10 @@ protected:
         engine->present();
         const std::vector<SDL_Rect> redrawn(renderer->redrawn().begin(), renderer->redrawn().end());
         const sdl::Surface changed = renderer->shownPixels();
+        if (!changed) {
+            ADD_FAILURE() << what << ": nothing is shown";
+            return redrawn;
+        }
         renderer->redrawWhole();
         engine->present();
         const sdl::Surface whole = renderer->shownPixels();
@@ -607,6 +611,7 @@ protected:
         return redrawn;
     }
 
+    std::shared_ptr<sdl::Screen> screen;
     sdl::Renderer* renderer = nullptr;
 };
 
@@ -667,6 +672,74 @@ TEST_P(DrawingChanges, RedrawOnlyAroundWhatChangedAndShowWhatAWholeFrameWould) {
     left->setPosition({61, 60});
     right->setPosition({331, 230});
     EXPECT_EQ(presentAndCompare("two apart").size(), 2U);
+}
+
+/// Deletes GL's textures of that size, as a device that is reset does, behind the renderer's back. Gives how many.
+int loseTexturesOfSize(Size size) {
+    constexpr unsigned kTexture2d = 0x0DE1;
+    constexpr unsigned kBound = 0x8069;
+    constexpr unsigned kWidth = 0x1000;
+    constexpr unsigned kHeight = 0x1001;
+    const auto isTexture = reinterpret_cast<unsigned char (*)(unsigned)>(SDL_GL_GetProcAddress("glIsTexture"));
+    const auto bind = reinterpret_cast<void (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glBindTexture"));
+    const auto integer = reinterpret_cast<void (*)(unsigned, int*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    const auto levelParameter =
+        reinterpret_cast<void (*)(unsigned, int, unsigned, int*)>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+    const auto remove = reinterpret_cast<void (*)(int, const unsigned*)>(SDL_GL_GetProcAddress("glDeleteTextures"));
+    int bound = 0;
+    integer(kBound, &bound);
+    std::vector<unsigned> lost;
+    for (unsigned name = 1; name < 1024; ++name) {
+        if (!isTexture(name)) continue;
+        bind(kTexture2d, name);
+        int width = 0;
+        int height = 0;
+        levelParameter(kTexture2d, 0, kWidth, &width);
+        levelParameter(kTexture2d, 0, kHeight, &height);
+        if (Size{width, height} == size) lost.push_back(name);
+    }
+    bind(kTexture2d, static_cast<unsigned>(bound));  // as the renderer left it
+    remove(static_cast<int>(lost.size()), lost.data());
+    return static_cast<int>(lost.size());
+}
+
+TEST_P(DrawingChanges, AfterTheDeviceIsLostTheNextFrameIsDrawnWholeAnew) {
+    supplyFlag();
+    supplyPicture("sky.png", kStage, [](Vec2 at) { return Colour{0, static_cast<std::uint8_t>(at.x / 2), 200}; });
+    put("sky.png", kStage.centre());
+    Sprite* flag = put("flag.png", {60, 60});
+    presentAndCompare("the first frame");
+    flag->setPosition({64, 61});
+    presentAndCompare("moved");
+
+    // The frame kept aside goes with the device; the pictures are left, so that what is shown can be checked.
+    SDL_RenderFlush(screen->renderer());
+    if (!software()) {
+        EXPECT_EQ(loseTexturesOfSize({640, 400}), screen->keepsWhatIsShown() ? 0 : 1);
+    }
+    engine->graphics->deviceLost();
+    // A frame drawn on a texture that is gone would be compared with the same drawn whole there too; so it is checked
+    // against a shot as well, which is drawn apart.
+    flag->setPosition({300, 200});
+    EXPECT_EQ(areaOf(presentAndCompare("after the device was lost")), 640 * 400);
+    const sdl::Surface shown = renderer->shownPixels();
+    ASSERT_NE(shown, nullptr);
+    const Shot apart = shot();
+    const SDL_Rect view = sdl::viewIn({640, 400}, kStage);
+    const auto shownAt = [&](Vec2 point) {
+        const Uint32 pixel =
+            *sdl::pixelAt(*shown, view.x + static_cast<int>(point.x * view.w / kStage.width),
+                          view.y + static_cast<int>((kStage.height - point.y) * view.h / kStage.height));
+        return Colour{static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel)};
+    };
+    // The flag's three colours where it went, and the sky where it was and far from it.
+    for (const Vec2 point : {Vec2{280, 210}, Vec2{320, 210}, Vec2{300, 190}, Vec2{64, 61}, Vec2{200, 100}})
+        EXPECT_THAT(shownAt(point), LooksLike(apart.at(point))) << testing::PrintToString(point);
+    EXPECT_THAT(presentAndCompare("a frame like the last"), testing::IsEmpty());
+    flag->setPosition({60, 60});
+    const int moved = areaOf(presentAndCompare("moved back"));
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, 640 * 400 / 8);
 }
 
 TEST_P(DrawingChanges, ManyChangesApartRedrawOnlyAroundEachUpToAFewBoxes) {
