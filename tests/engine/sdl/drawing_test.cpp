@@ -269,23 +269,33 @@ TEST_P(Drawing, PictureDrawnSmallIsAsSmoothAsOneMadeSmall) {
     }
 }
 
+/// GL's function of that name.
+template <typename Signature>
+Signature* glFunction(const char* name) {
+    return reinterpret_cast<Signature*>(SDL_GL_GetProcAddress(name));
+}
+
+/// Visits those of the names that GL gives out first, more than a small test uses, that `isOne` knows.
+void forEachGlName(unsigned char (*isOne)(unsigned), auto visit) {
+    for (unsigned name = 1; name < 1024; ++name) {
+        if (isOne(name)) visit(name);
+    }
+}
+
 /// How many of GL's framebuffers hold a texture, which GL then keeps, and its pixels, until the framebuffer lets go.
 int framebuffersHoldingATexture() {
     constexpr unsigned kFramebuffer = 0x8D40;
     constexpr unsigned kColour = 0x8CE0;
     constexpr unsigned kAttachedKind = 0x8CD0;
-    const auto isFramebuffer = reinterpret_cast<unsigned char (*)(unsigned)>(SDL_GL_GetProcAddress("glIsFramebuffer"));
-    const auto bind = reinterpret_cast<void (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glBindFramebuffer"));
-    const auto attached = reinterpret_cast<void (*)(unsigned, unsigned, unsigned, int*)>(
-        SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
+    const auto bind = glFunction<void(unsigned, unsigned)>("glBindFramebuffer");
+    const auto attached = glFunction<void(unsigned, unsigned, unsigned, int*)>("glGetFramebufferAttachmentParameteriv");
     int holding = 0;
-    for (unsigned name = 1; name < 1024; ++name) {
-        if (!isFramebuffer(name)) continue;
+    forEachGlName(glFunction<unsigned char(unsigned)>("glIsFramebuffer"), [&](unsigned name) {
         bind(kFramebuffer, name);
         int kind = 0;
         attached(kFramebuffer, kColour, kAttachedKind, &kind);
         holding += kind != 0;
-    }
+    });
     bind(kFramebuffer, 0);  // the window, as the renderer left it
     return holding;
 }
@@ -680,26 +690,21 @@ int loseTexturesOfSize(Size size) {
     constexpr unsigned kBound = 0x8069;
     constexpr unsigned kWidth = 0x1000;
     constexpr unsigned kHeight = 0x1001;
-    const auto isTexture = reinterpret_cast<unsigned char (*)(unsigned)>(SDL_GL_GetProcAddress("glIsTexture"));
-    const auto bind = reinterpret_cast<void (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glBindTexture"));
-    const auto integer = reinterpret_cast<void (*)(unsigned, int*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
-    const auto levelParameter =
-        reinterpret_cast<void (*)(unsigned, int, unsigned, int*)>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
-    const auto remove = reinterpret_cast<void (*)(int, const unsigned*)>(SDL_GL_GetProcAddress("glDeleteTextures"));
+    const auto bind = glFunction<void(unsigned, unsigned)>("glBindTexture");
+    const auto levelParameter = glFunction<void(unsigned, int, unsigned, int*)>("glGetTexLevelParameteriv");
     int bound = 0;
-    integer(kBound, &bound);
+    glFunction<void(unsigned, int*)>("glGetIntegerv")(kBound, &bound);
     std::vector<unsigned> lost;
-    for (unsigned name = 1; name < 1024; ++name) {
-        if (!isTexture(name)) continue;
+    forEachGlName(glFunction<unsigned char(unsigned)>("glIsTexture"), [&](unsigned name) {
         bind(kTexture2d, name);
         int width = 0;
         int height = 0;
         levelParameter(kTexture2d, 0, kWidth, &width);
         levelParameter(kTexture2d, 0, kHeight, &height);
         if (Size{width, height} == size) lost.push_back(name);
-    }
+    });
     bind(kTexture2d, static_cast<unsigned>(bound));  // as the renderer left it
-    remove(static_cast<int>(lost.size()), lost.data());
+    glFunction<void(int, const unsigned*)>("glDeleteTextures")(static_cast<int>(lost.size()), lost.data());
     return static_cast<int>(lost.size());
 }
 
