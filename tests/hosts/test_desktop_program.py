@@ -36,6 +36,7 @@ class DesktopProgram(unittest.TestCase):
             "SDL_AUDIODRIVER": "dummy",
             "ASAN_OPTIONS": "detect_leaks=0",  # the GL driver keeps memory until the process ends
         }
+        self.view = VIEW
 
     def test_what_cannot_start_says_why(self):
         for words, status, message in [
@@ -93,7 +94,7 @@ class DesktopProgram(unittest.TestCase):
 
         # Stretched over the screen, the frame would have its music button here.
         music = self.screen_point(buttons["MainScreen_soundOn.png"], stretched=True)
-        self.assertFalse(self.within(music, VIEW))
+        self.assertFalse(self.within(music, self.view))
         before = self.screen().crop(self.screen_box(self.boxes["MainScreen_soundOn.png"]))
         self.xdotool("mousemove", *map(str, music), "click", "1")
         time.sleep(1)
@@ -135,19 +136,107 @@ class DesktopProgram(unittest.TestCase):
         self.assertEqual(len(opened()), 1, opened())
         self.assertTrue(opened()[0].startswith(f"file://{self.home}/Pictures/"))
 
+    def test_the_first_tap_after_a_press_that_lost_the_focus_is_a_tap(self):
+        buttons, title, hub = self.rehearse()
+        self.open_window(title)
+        music = self.screen_box(self.boxes["MainScreen_soundOn.png"])
+        switched_on = thumbnail(self.screen().crop(music))
+        # Held down on the music switch, whose picture shows that the title took the press.
+        self.until("the title takes a press", lambda: not alike(thumbnail(self.screen().crop(music)), switched_on),
+                   lambda: self.press(buttons["MainScreen_soundOn.png"]))
+        self.drag_away_and_lose_the_focus((300, 600))
+        self.click(buttons["MainScreen_play.png"])
+        self.until("the hub shows after one tap", lambda: self.shows(hub))
+
+    def test_an_item_held_as_the_focus_goes_is_let_go_and_the_next_tap_is_a_tap(self):
+        buttons, title, hub = self.rehearse()
+        play = buttons["MainScreen_play.png"]
+        house = self.centre(self.box_in(self.drive("wait 4", "down %f %f" % play, "wait 3", "nodes"),
+                                        "LevelScreen_Ticket_house.png"))
+        to_counter = ("wait 4", "down %f %f" % play, "up %f %f" % play, "wait 3", "down %f %f" % house,
+                      "up %f %f" % house, "wait 8")
+        counter = self.drive(*to_counter, "shot counter.png", "nodes")
+        blank = self.centre(self.box_in(counter, "Phs2_Ticket_View_Blank_Ticket_Basket.png"))
+        menu = self.centre(self.box_in(counter, "Setting_Menu.png"))
+        held_at = (330, 260)
+        self.drive(*to_counter, "down %f %f" % blank, "move %f %f" % held_at, "wait 1", "shot held.png",
+                   "up %f %f" % held_at, "wait 2", "shot lifted.png")
+        counter, held, lifted = (Image.open(self.home / shot) for shot in ("counter.png", "held.png", "lifted.png"))
+        ticket = (250, 768 - 380, 410, 768 - 280)  # where the held ticket is drawn, in the frame from its top left
+
+        def at_the_ticket(picture: Image.Image) -> Image.Image:
+            return thumbnail(picture.crop(ticket))
+
+        def shown_at_the_ticket() -> Image.Image:
+            return at_the_ticket(self.screen().crop(self.view))
+
+        self.open_window(title)
+        self.until("the ticket counter shows", lambda: self.shows(thumbnail(counter)),
+                   lambda: self.click(house if self.shows(hub) else play))
+        self.until("a blank ticket is held", lambda: alike(shown_at_the_ticket(), at_the_ticket(held)),
+                   lambda: self.press(blank, held_at))
+        self.drag_away_and_lose_the_focus(held_at)
+        self.until("the ticket goes back", lambda: alike(shown_at_the_ticket(), at_the_ticket(lifted)))
+        self.assertFalse(alike(at_the_ticket(held), at_the_ticket(lifted)))
+        time.sleep(1)  # while the counter drops input after a lift
+        self.click(menu)
+        self.until("the hub shows after one tap", lambda: self.shows(hub))
+
+    def drive(self, *commands: str) -> dict:
+        answers = subprocess.run([DRIVER, "--assets", ASSETS, "--data-dir", self.home / "rehearsal"],
+                                 input="\n".join(commands) + "\n", env=self.environment, cwd=self.home,
+                                 text=True, capture_output=True, check=True).stdout
+        return json.loads(answers.splitlines()[-1])
+
+    @staticmethod
+    def box_in(answer: dict, name: str):
+        return next(node["box"] for node in answer["nodes"] if node["name"] == name)
+
+    @staticmethod
+    def centre(box):
+        x, y, width, height = box
+        return x + width / 2, y + height / 2
+
     def rehearse(self):
         """Learns from the driver where the title's buttons are, and what the two screens look like."""
-
-        def drive(*commands: str) -> dict:
-            answers = subprocess.run([DRIVER, "--assets", ASSETS, "--data-dir", self.home / "rehearsal"],
-                                     input="\n".join(commands) + "\n", env=self.environment, cwd=self.home,
-                                     text=True, capture_output=True, check=True).stdout
-            return json.loads(answers.splitlines()[-1])
-
-        self.boxes = {node["name"]: node["box"] for node in drive("wait 4", "nodes")["nodes"]}
-        centres = {name: (x + width / 2, y + height / 2) for name, (x, y, width, height) in self.boxes.items()}
-        drive("wait 4", "shot title.png", "down %f %f" % centres["MainScreen_play.png"], "wait 2", "shot hub.png")
+        self.boxes = {node["name"]: node["box"] for node in self.drive("wait 4", "nodes")["nodes"]}
+        centres = {name: self.centre(box) for name, box in self.boxes.items()}
+        self.drive("wait 4", "shot title.png", "down %f %f" % centres["MainScreen_play.png"], "wait 2", "shot hub.png")
         return centres, *(thumbnail(Image.open(self.home / shot)) for shot in ("title.png", "hub.png"))
+
+    def open_window(self, title: Image.Image):
+        """Shows the game in a window of the frame's size, in the middle of a display without a window manager, and
+        gives it the focus once the title shows."""
+        self.start_display()
+        self.start(PROGRAM, "--assets", ASSETS, "--size", "%dx%d" % FRAME)
+        self.window = self.xdotool("search", "--sync", "--name", "^Cinema Crew$").split()[-1]
+        place = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", self.window).split())
+        left, top = int(place["X"]), int(place["Y"])
+        self.view = (left, top, left + FRAME[0], top + FRAME[1])
+        self.focus_on_title(title)
+
+    def press(self, *points):
+        """Lets go of the mouse's button, presses it again at the first point and drags it on through the others."""
+        first, *further = points
+        words = ["mouseup", "1", "mousemove", *map(str, self.screen_point(first)), "mousedown", "1"]
+        for point in further:
+            words += ["mousemove", *map(str, self.screen_point(point))]
+        self.xdotool(*words)
+
+    def drag_away_and_lose_the_focus(self, point):
+        """With the mouse's button held down, drags to the point, gives the focus to another window, lets go outside
+        the window and gives the focus back."""
+        self.xdotool("mousemove", *map(str, self.screen_point(point)))
+        time.sleep(0.3)
+        self.xdotool("windowfocus", self.xdotool("search", "--maxdepth", "0", "").split()[-1])
+        time.sleep(0.3)
+        self.assertFalse(self.within((10, 10), self.view))
+        self.xdotool("mousemove", "10", "10")
+        time.sleep(0.3)
+        self.xdotool("mouseup", "1")
+        time.sleep(0.3)
+        self.xdotool("windowfocus", self.window)
+        time.sleep(0.3)
 
     def install_viewer(self) -> Path:
         """Stands in for the system's viewer, and gives the file in which it notes what it was asked to open."""
@@ -191,11 +280,10 @@ class DesktopProgram(unittest.TestCase):
 
     def shows(self, reference: Image.Image) -> bool:
         """Whether the frame shows the screen, undistorted, in its place."""
-        return alike(thumbnail(self.screen().crop(VIEW)), reference)
+        return alike(thumbnail(self.screen().crop(self.view)), reference)
 
-    @staticmethod
-    def screen_point(point, stretched=False):
-        left, top, right, bottom = (0, 0, *SCREEN) if stretched else VIEW
+    def screen_point(self, point, stretched=False):
+        left, top, right, bottom = (0, 0, *SCREEN) if stretched else self.view
         return (round(left + point[0] / FRAME[0] * (right - left)),
                 round(top + (1 - point[1] / FRAME[1]) * (bottom - top)))
 

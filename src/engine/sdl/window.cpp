@@ -9,6 +9,14 @@
 #include "engine/sdl/renderer.h"
 
 namespace cinema::sdl {
+
+/// A mouse or finger event, whichever it was.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up } kind;
+    std::int64_t pointer;
+    Vec2 place;  // in fractions of the window, from its top left
+};
+
 namespace {
 
 /// Keeps frames an interval apart, whether or not presenting waits for the display.
@@ -42,16 +50,10 @@ class SdlDesktop final : public Desktop {
     }
 };
 
-/// A mouse or finger event, whichever it was.
-struct PointerEvent {
-    enum class Kind { Down, Move, Up } kind;
-    std::int64_t pointer;
-    Vec2 place;  // in fractions of the window, from its top left
-};
+constexpr std::int64_t kMouse = INT64_MIN;
 
 std::optional<PointerEvent> pointerEventOf(const SDL_Event& event, Size window) {
     using enum PointerEvent::Kind;
-    constexpr std::int64_t kMouse = INT64_MIN;
     const auto mouse = [&](PointerEvent::Kind kind, float x, float y) {
         return PointerEvent{kind, kMouse, {x / window.width, y / window.height}};
     };
@@ -70,6 +72,9 @@ std::optional<PointerEvent> pointerEventOf(const SDL_Event& event, Size window) 
         default: return std::nullopt;
     }
 }
+
+/// Whether the mouse's left button is down now, as the display tells it rather than SDL's events.
+bool leftButtonIsDown() { return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0; }
 
 }  // namespace
 
@@ -113,6 +118,7 @@ void Window::run(Engine& engine) {
         const double seconds = pacer.nextFrame(engine.director.frameInterval());
         SDL_Event event;
         while (!closed_ && (minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 0) handle(event, engine);
+        noticeMissedRelease();
         engine.advance(seconds);
     }
 }
@@ -142,6 +148,13 @@ void Window::handleWindowChange(int change, Engine& engine) {
         engine.input.liftFinger();
         pointer_.reset();
     }
+    if (change == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        noticeMissedRelease();
+        mouseSeen_.reset();
+    }
+    if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
+        focused_ = change == SDL_WINDOWEVENT_FOCUS_GAINED;
+    }
     if (minimised == minimised_) return;
     minimised_ = minimised;
     minimised ? engine.pause() : engine.resume();
@@ -151,12 +164,35 @@ void Window::handlePointer(const SDL_Event& event, Engine& engine) {
     const Size window = size();
     const auto touch = pointerEventOf(event, window);
     if (!touch) return;
-    const Size frame = engine.director.windowSize();
-    const FramePoint point = framePointOf(touch->place, window, frame);
-    if (touch->kind == PointerEvent::Kind::Down && !pointer_ && point.inFrame) pointer_ = touch->pointer;
-    if (pointer_ != touch->pointer) return;
+    if (touch->pointer == kMouse) {
+        if (releaseMissed_ && focused_ && touch->kind != PointerEvent::Kind::Down &&
+            (touch->kind == PointerEvent::Kind::Up || leftButtonIsDown())) {
+            // The press that SDL took for no change was made where the mouse was last seen.
+            releaseMissed_ = false;
+            handleTouch({PointerEvent::Kind::Down, kMouse, mouseSeen_.value_or(touch->place)}, window, engine);
+        }
+        if (touch->kind != PointerEvent::Kind::Move) {
+            mouseHeld_ = touch->kind == PointerEvent::Kind::Down;
+            releaseMissed_ = false;
+        }
+        mouseSeen_ = touch->place;
+    }
+    handleTouch(*touch, window, engine);
+}
 
-    switch (touch->kind) {
+void Window::noticeMissedRelease() {
+    // Once the focus has gone, SDL may not hear of the button's release outside the window. Holding the button still,
+    // it then takes the next press for no change, and reports only its release.
+    if (mouseHeld_ && !focused_ && !leftButtonIsDown()) releaseMissed_ = true;
+}
+
+void Window::handleTouch(const PointerEvent& touch, Size window, Engine& engine) {
+    const Size frame = engine.director.windowSize();
+    const FramePoint point = framePointOf(touch.place, window, frame);
+    if (touch.kind == PointerEvent::Kind::Down && !pointer_ && point.inFrame) pointer_ = touch.pointer;
+    if (pointer_ != touch.pointer) return;
+
+    switch (touch.kind) {
         case PointerEvent::Kind::Down: return engine.input.fingerDown(point.place);
         case PointerEvent::Kind::Move: return engine.input.fingerMoved(point.place);
         case PointerEvent::Kind::Up: pointer_.reset(); return engine.input.fingerUp(point.place);

@@ -12,6 +12,7 @@ union SDL_Event;
 namespace cinema::sdl {
 
 class Screen;
+struct PointerEvent;
 
 /// Where a touch falls in the frame, which keeps its shape in the window with bars beside it.
 struct FramePoint {
@@ -33,8 +34,9 @@ public:
     Platform platform(std::string assetFolder, std::string dataFolder) const;
 
     /// Runs frames until the window is closed. The left mouse button or a finger is the one touch, Escape is the back
-    /// key, and the game is paused while the window is minimised. A window that was covered, restored, resized or
-    /// moved to another display is drawn whole again.
+    /// key, and the game is paused while the window is minimised. A touch that is held as the window loses the focus
+    /// is lifted where it was, and the first press after the focus comes back is a press. A window that was covered,
+    /// restored, resized or moved to another display is drawn whole again.
     void run(Engine& engine);
     /// Ends `run` after this frame.
     void close() { closed_ = true; }
@@ -43,11 +45,17 @@ private:
     void handle(const SDL_Event& event, Engine& engine);
     void handleWindowChange(int change, Engine& engine);
     void handlePointer(const SDL_Event& event, Engine& engine);
+    void handleTouch(const PointerEvent& touch, Size window, Engine& engine);
+    void noticeMissedRelease();
     Size size() const;
 
     Size frame_;
     std::shared_ptr<Screen> screen_;
     std::optional<std::int64_t> pointer_;  // the finger, or the mouse, that is down
+    bool focused_ = false;
+    bool mouseHeld_ = false;         // the left button, as SDL's events have told it
+    bool releaseMissed_ = false;     // SDL holds the left button, which the mouse let go of while the focus was away
+    std::optional<Vec2> mouseSeen_;  // where the mouse was last seen since the focus came back
     bool minimised_ = false;
     bool closed_ = false;
 };
