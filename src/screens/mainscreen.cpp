@@ -61,16 +61,17 @@ Action flex(const Sprite* button, float scale, float secondsEachWay, Ease curve 
 
 void pressIn(Sprite* button) { button->run(flex(button, 0.9f, 0.1f)); }
 
-/// Whether an address from the settings file may go to the system's opener: a web page's, in one word. Anything else
-/// could be taken for an option, or open a file or a program.
+/// Whether an address from the settings file may go to the system's opener: a web page's, in one word of printable
+/// ASCII, as a web address with other characters is written percent-encoded. Anything else could be taken for an
+/// option, open a file or a program, or show the reader another address than the one that is opened.
 bool isWebAddress(std::string_view address) {
     const auto lower = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
     const auto startsWith = [&](std::string_view scheme) {
         return address.size() > scheme.size() &&
                std::ranges::equal(address.substr(0, scheme.size()), scheme, {}, lower);
     };
-    const auto blankOrControl = [](unsigned char letter) { return letter <= ' ' || letter == 0x7f; };
-    return (startsWith("https://") || startsWith("http://")) && std::ranges::none_of(address, blankOrControl);
+    const auto printable = [](unsigned char letter) { return letter > ' ' && letter < 0x7f; };
+    return (startsWith("https://") || startsWith("http://")) && std::ranges::all_of(address, printable);
 }
 
 }  // namespace

@@ -210,6 +210,11 @@ TEST_F(Title, MoreGamesOpensOnlyAWebAddressThatWasSet) {
         {"https://example.org/more games", false},
         {"https://example.org/\n--manual", false},
         {"https://example.org/\x7f", false},
+        {"https://example.org/%E2%80%AEgnp.exe", true},
+        {"https://\u00a0x", false},
+        {"https://x\u2028--manual", false},
+        {"https://x\u202egnp.exe", false},
+        {"https://example.org/caf\u00e9", false},
         {"https://", false},
     };
     for (const auto& [address, opened] : addresses) {
@@ -220,6 +225,9 @@ TEST_F(Title, MoreGamesOpensOnlyAWebAddressThatWasSet) {
         player.tapOn("MS_MoreButton.png");
         EXPECT_EQ(shownOnDesktop, opened ? std::vector{address} : std::vector<std::string>{});
         EXPECT_THAT(logged, SizeIs(opened || address.empty() ? 0 : 1));
+        if (!address.empty()) {
+            EXPECT_THAT(logged, Each(Not(HasSubstr(address))));
+        }
     }
 }
 
