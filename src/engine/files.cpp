@@ -86,8 +86,10 @@ std::optional<std::string> readFile(const std::string& path, std::error_code& er
 
 bool replaceFile(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".new";
-    if (writeAfresh(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    logLine("Cannot write " + path + ": " + std::strerror(errno));
+    const bool drafted = writeAfresh(draft, bytes);
+    if (drafted && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    const int error = errno;
+    logLine("Cannot write " + (drafted ? path : draft) + ": " + std::strerror(error));
     ::unlink(draft.c_str());
     return false;
 }

@@ -15,7 +15,7 @@ std::optional<std::string> readFile(const std::string& path, std::error_code& er
 
 /// Replaces the file so that a kill at any moment leaves the old contents or the new. The new contents go to a draft
 /// beside it, made afresh, so that a link or a file left in the draft's place is never written through. A failure is
-/// logged.
+/// logged, naming the draft or the file, whichever could not be written.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace cinema

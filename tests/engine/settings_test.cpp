@@ -124,6 +124,17 @@ TEST_F(SettingsFile, FullDiskIsReportedKeepsTheOldFileAndIsTriedAgain) {
     EXPECT_EQ(Settings(path).getInt("level"), 2);
 }
 
+TEST_F(SettingsFile, ADirectoryInTheDraftsPlaceIsNamedAsTheFileThatCannotBeWritten) {
+    Settings store(path);
+    ASSERT_TRUE(store.store("level", 1));
+    std::filesystem::create_directory(path + ".new");
+
+    EXPECT_FALSE(store.store("level", 2));
+    EXPECT_THAT(log, ElementsAre("Cannot write " + path + ".new: " + std::strerror(EISDIR)));
+    EXPECT_EQ(store.getInt("level"), 2);
+    EXPECT_EQ(Settings(path).getInt("level"), 1);
+}
+
 TEST_F(SettingsFile, KillAtAnyMomentLosesNothingThatWasStored) {
     int reached = 0;
     for (int round = 0; round < 200; ++round) {
