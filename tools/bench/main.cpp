@@ -16,6 +16,11 @@ namespace {
 
 constexpr Size kWindow{1280, 800};
 
+constexpr const char* kUsage = R"(Usage: cinema-bench [JOB]
+
+Plays every job, or only the one named, as fast as it will go at 1280 x 800, and prints what each scene cost: drawing
+only what changed, as the window does, and drawing each frame whole. The jobs:)";
+
 void require(bool done, const std::string& what) {
     if (!done) throw std::runtime_error("Cannot " + what + ".");
 }
@@ -152,8 +157,13 @@ void benchmark(const std::string& onlyJob) {
 }  // namespace
 }  // namespace cinema
 
-/// Usage: cinema-bench [JOB]
 int main(int argc, char** argv) try {
+    if (argc == 2 && argv[1] == std::string_view("--help")) {
+        std::cout << cinema::kUsage;
+        for (const cinema::JobPlayer& job : cinema::everyJob()) std::cout << "\n  " << job.name;
+        std::cout << '\n';
+        return 0;
+    }
     cinema::redirectLog([](std::string_view) {});
     cinema::benchmark(argc > 1 ? argv[1] : "");
     return 0;
