@@ -1,9 +1,11 @@
 #include "engine/sdl/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <future>
+#include <ranges>
 #include <utility>
 
 #include "engine/files.h"
@@ -139,7 +141,7 @@ void Renderer::present(Size frame, const Drawing& drawing) {
     const Size output = next_.output();
     const bool whole = !keepsLastFrame(output);
     redrawn_ = whole ? std::vector{SDL_Rect{0, 0, static_cast<int>(output.width), static_cast<int>(output.height)}}
-                     : next_.changesSince(shown_);
+                     : uncut(next_, next_.changesSince(shown_));
     std::swap(shown_, next_);
     if (redrawn_.empty()) return;
     // Where the window forgets what it showed, the frame is drawn on one kept aside, and all of it shown.
@@ -216,6 +218,47 @@ bool Renderer::keepsLastFrame(Size output) {
     // Without a frame to keep, each is drawn whole.
     const bool keeps = screen_->keepsWhatIsShown() || kept_;
     return std::exchange(lastIsShown_, keeps) && keeps && sameSize;
+}
+
+bool Renderer::cutKeepsSamples(const Command& command) const {
+    // GL samples each pixel where it lies, and a fill has nothing to sample. Turned, or of a single texel, a picture
+    // is drawn as triangles, which the software renderer too samples pixel by pixel.
+    if (screen_->premultiplies() || command.kind == Command::Kind::Fill || !command.toFrame.axisAligned() ||
+        isOneTexel(command.picture->texture())) {
+        return true;
+    }
+    // Copied texel for pixel, a cut leaves the rest where it was.
+    const Affine toPixels = frameToPixels_ * command.toFrame;
+    return fullSize(command) && toPixels.xAxis == Vec2{1, 0} && toPixels.yAxis == Vec2{0, -1};
+}
+
+std::vector<SDL_Rect> Renderer::uncut(const DisplayList& list, std::vector<SDL_Rect> boxes) const {
+    if (screen_->premultiplies()) return boxes;
+    const std::span<const Command> commands = list.commands();
+    for (SDL_Rect& box : boxes) {
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (std::size_t call = 0; call < commands.size(); ++call) {
+                const SDL_Rect& reaches = commands[call].box;
+                const SDL_Rect reached = overlapOf(reaches, box);
+                if (SDL_RectEmpty(&reached) || contains(box, reaches) || cutKeepsSamples(commands[call]) ||
+                    list.hidden(call, reached)) {
+                    continue;
+                }
+                SDL_UnionRect(&box, &reaches, &box);
+                grown = true;
+            }
+        }
+    }
+    // Grown, boxes come to hold others, often the whole view each.
+    std::vector<SDL_Rect> kept;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const auto holds = [&](std::size_t other) {
+            return other != i && contains(boxes[other], boxes[i]) && (!contains(boxes[i], boxes[other]) || other < i);
+        };
+        if (std::ranges::none_of(std::views::iota(std::size_t{0}, boxes.size()), holds)) kept.push_back(boxes[i]);
+    }
+    return kept;
 }
 
 void Renderer::paint(const DisplayList& list, std::span<const SDL_Rect> boxes, bool bars) {
