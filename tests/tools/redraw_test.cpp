@@ -2,6 +2,10 @@
 // afresh at the same moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <tuple>
+
 #include "driver/scratch_folder.h"
 #include "engine/sdl/renderer.h"
 #include "players/jobs.h"
@@ -9,13 +13,28 @@
 namespace cinema {
 namespace {
 
-constexpr Size kWindow{640, 400};  // of the same shape as the benchmark's, and a quarter of its pixels
-
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kEveryNthFrame = 15;  // the sanitizers make drawing slow
+constexpr int kSlowerDrawing = 15;  // the sanitizers make drawing slow
 #else
-constexpr int kEveryNthFrame = 1;
+constexpr int kSlowerDrawing = 1;
 #endif
+
+/// A renderer in a window of some size.
+struct Way {
+    const char* renderer;
+    Size window;
+    /// Of the frames, those compared. A frame that shows more than it should goes on showing it until something
+    /// changes there, so one now and then finds it as well.
+    int everyNthFrame;
+};
+
+const Way kWays[]{
+    // Of the same shape as the benchmark's, and a quarter of its pixels.
+    {"opengl", {640, 400}, kSlowerDrawing},
+    // The frame's own size: most pictures are copied texel for pixel, and those drawn from a halved copy or scaled by
+    // the game are stretched, which the software renderer does by whole texels.
+    {"software", {1024, 768}, std::max(4, kSlowerDrawing)},
+};
 
 /// How many pixels differ, and where the first does.
 struct Difference {
@@ -37,26 +56,31 @@ Difference differenceOf(const SDL_Surface& one, const SDL_Surface& other) {
     return difference;
 }
 
-class Redrawing : public testing::TestWithParam<JobPlayer> {
+class Redrawing : public testing::TestWithParam<std::tuple<JobPlayer, Way>> {
 protected:
     void SetUp() override {
-        auto renderer = std::make_unique<sdl::Renderer>(sdl::Screen::offscreen(kWindow));
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, way.renderer, SDL_HINT_OVERRIDE);
+        auto renderer = std::make_unique<sdl::Renderer>(sdl::Screen::offscreen(way.window));
         graphics = renderer.get();
         game.emplace(Platform{.assetFolder = CINEMA_ASSETS,
                               .dataFolder = dataFolder.path(),
                               .graphics = std::move(renderer),
-                              .windowSize = kWindow,
+                              .windowSize = way.window,
                               .seed = 1});
         game->aroundFrame = [this](const auto& step) {
             step();
             compareFrame();
         };
     }
+    void TearDown() override {
+        game.reset();
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    }
 
     void compareFrame() {
         Engine& engine = game->engine();
         engine.present();
-        if (frames++ % kEveryNthFrame != 0) return;
+        if (frames++ % way.everyNthFrame != 0) return;
         const sdl::Surface changed = graphics->shownPixels();
         graphics->redrawWhole();
         engine.present();
@@ -64,25 +88,32 @@ protected:
         ASSERT_TRUE(changed && whole);
         const Difference difference = differenceOf(*changed, *whole);
         ++compared;
-        if (difference.pixels > 0 && failures++ < 3) {
+        // The first in each scene.
+        if (difference.pixels > 0 && scenesThatDiffered.insert(game->scene()).second) {
             ADD_FAILURE() << difference.pixels << " pixels differ in " << game->scene() << " at " << game->time()
                           << " s, the first at " << difference.x << ", " << difference.y;
         }
     }
 
+    const JobPlayer& job = std::get<JobPlayer>(GetParam());
+    const Way& way = std::get<Way>(GetParam());
     ScratchFolder dataFolder;
     sdl::Renderer* graphics = nullptr;
     std::optional<Driver> game;
     int frames = 0;
     int compared = 0;
-    int failures = 0;
+    std::set<std::string> scenesThatDiffered;
 };
 
-INSTANTIATE_TEST_SUITE_P(, Redrawing, testing::ValuesIn(everyJob()), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, Redrawing, testing::Combine(testing::ValuesIn(everyJob()), testing::ValuesIn(kWays)),
+                         [](const auto& info) {
+                             return std::string(std::get<JobPlayer>(info.param).name) + "_" +
+                                    std::get<Way>(info.param).renderer;
+                         });
 
 TEST_P(Redrawing, ShowsWhatTheWholeFrameWould) {
     Player player(*game);
-    ASSERT_TRUE(enter(player, GetParam()) && finish(player, GetParam()));
+    ASSERT_TRUE(enter(player, job) && finish(player, job));
     ASSERT_TRUE(goToHub(player) && player.tapOn("Setting_Home.png") && player.waitForScene("Mainscreen"));
     EXPECT_GT(compared, 100);
     std::printf("%d of %d frames compared\n", compared, frames);
