@@ -221,9 +221,9 @@ bool Renderer::keepsLastFrame(Size output) {
 }
 
 bool Renderer::cutKeepsSamples(const Command& command) const {
-    // GL samples each pixel where it lies, and a fill has nothing to sample. Turned, or of a single texel, a picture
-    // is drawn as triangles, which the software renderer too samples pixel by pixel.
-    if (screen_->premultiplies() || command.kind == Command::Kind::Fill || !command.toFrame.axisAligned() ||
+    // A fill has nothing to sample. Turned, or of a single texel, a picture is drawn as triangles, which the software
+    // renderer samples pixel by pixel.
+    if (command.kind == Command::Kind::Fill || !command.toFrame.axisAligned() ||
         isOneTexel(command.picture->texture())) {
         return true;
     }
@@ -233,18 +233,20 @@ bool Renderer::cutKeepsSamples(const Command& command) const {
 }
 
 std::vector<SDL_Rect> Renderer::uncut(const DisplayList& list, std::vector<SDL_Rect> boxes) const {
-    if (screen_->premultiplies()) return boxes;
+    // GL samples each pixel where it lies.
+    if (screen_->premultiplies() || boxes.empty()) return boxes;
     const std::span<const Command> commands = list.commands();
+    std::vector<std::size_t> cutMoves;
+    for (std::size_t call = 0; call < commands.size(); ++call) {
+        if (!cutKeepsSamples(commands[call])) cutMoves.push_back(call);
+    }
     for (SDL_Rect& box : boxes) {
         for (bool grown = true; grown;) {
             grown = false;
-            for (std::size_t call = 0; call < commands.size(); ++call) {
+            for (const std::size_t call : cutMoves) {
                 const SDL_Rect& reaches = commands[call].box;
                 const SDL_Rect reached = overlapOf(reaches, box);
-                if (SDL_RectEmpty(&reached) || contains(box, reaches) || cutKeepsSamples(commands[call]) ||
-                    list.hidden(call, reached)) {
-                    continue;
-                }
+                if (SDL_RectEmpty(&reached) || contains(box, reaches) || list.hidden(call, reached)) continue;
                 SDL_UnionRect(&box, &reaches, &box);
                 grown = true;
             }

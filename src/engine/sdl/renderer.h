@@ -68,8 +68,8 @@ private:
     /// Whether what is drawn on, the window or a frame kept aside, shows the last frame, and so can be drawn on where
     /// the next differs. Makes a frame to keep where the window forgets, and from then on expects the next frame.
     bool keepsLastFrame(Size output);
-    /// Whether the call draws the same pixels wherever a box cuts it. The software renderer copies a picture that it
-    /// scales from the texels that it finds at the edge of the clip, so cut elsewhere its samples move.
+    /// Whether the call draws the same pixels wherever a box cuts it on the software renderer, which copies a picture
+    /// that it scales from the texels that it finds at the edge of the clip, so that cut elsewhere its samples move.
     bool cutKeepsSamples(const Command& command) const;
     /// The boxes, each grown until it cuts none of the calls whose samples a cut would move, less any that lie in
     /// another.
