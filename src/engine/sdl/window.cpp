@@ -148,12 +148,11 @@ void Window::handleWindowChange(int change, Engine& engine) {
         engine.input.liftFinger();
         pointer_.reset();
     }
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
     if (change == SDL_WINDOWEVENT_FOCUS_GAINED) {
         noticeMissedRelease();
         mouseSeen_.reset();
-    }
-    if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
-        focused_ = change == SDL_WINDOWEVENT_FOCUS_GAINED;
+        focused_ = true;
     }
     if (minimised == minimised_) return;
     minimised_ = minimised;
@@ -165,14 +164,14 @@ void Window::handlePointer(const SDL_Event& event, Engine& engine) {
     const auto touch = pointerEventOf(event, window);
     if (!touch) return;
     if (touch->pointer == kMouse) {
-        if (releaseMissed_ && focused_ && touch->kind != PointerEvent::Kind::Down &&
-            (touch->kind == PointerEvent::Kind::Up || leftButtonIsDown())) {
+        using enum PointerEvent::Kind;
+        if (releaseMissed_ && focused_ && (touch->kind == Up || (touch->kind == Move && leftButtonIsDown()))) {
             // The press that SDL took for no change was made where the mouse was last seen.
             releaseMissed_ = false;
-            handleTouch({PointerEvent::Kind::Down, kMouse, mouseSeen_.value_or(touch->place)}, window, engine);
+            handleTouch({Down, kMouse, mouseSeen_.value_or(touch->place)}, window, engine);
         }
-        if (touch->kind != PointerEvent::Kind::Move) {
-            mouseHeld_ = touch->kind == PointerEvent::Kind::Down;
+        if (touch->kind != Move) {
+            mouseHeld_ = touch->kind == Down;
             releaseMissed_ = false;
         }
         mouseSeen_ = touch->place;
