@@ -227,9 +227,9 @@ bool Renderer::cutKeepsSamples(const Command& command) const {
         isOneTexel(command.picture->texture())) {
         return true;
     }
-    // Copied texel for pixel, a cut leaves the rest where it was.
+    // Copied texel for pixel, and not mirrored, a cut leaves the rest where it was.
     const Affine toPixels = frameToPixels_ * command.toFrame;
-    return fullSize(command) && toPixels.xAxis == Vec2{1, 0} && toPixels.yAxis == Vec2{0, -1};
+    return fullSize(command) && unscaled(command) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0;
 }
 
 std::vector<SDL_Rect> Renderer::uncut(const DisplayList& list, std::vector<SDL_Rect> boxes) const {
@@ -355,13 +355,20 @@ bool Renderer::fullSize(const Command& command) const {
     return picture.levelFor(scaleOf(command.toFrame), *screen_).texture.get() == picture.texture();
 }
 
+bool Renderer::unscaled(const Command& command) const {
+    const Affine toPixels = frameToPixels_ * command.toFrame;
+    return toPixels.axisAligned() && std::abs(toPixels.xAxis.x) == 1 && std::abs(toPixels.yAxis.y) == 1;
+}
+
 bool Renderer::drawnBoxByBox(const Command& command) const {
     // Box by box pays only for a large picture, and leaves no cracks only while it is upright. A smaller copy blurs
-    // the edges of the solid boxes, so it is drawn whole.
+    // the edges of the solid boxes, so it is drawn whole. The software renderer rounds each box that it stretches to
+    // whole pixels, which opens cracks between them, so there only a picture at its own size is cut up, mirrored or
+    // not: a large mirrored one drawn whole and cut by the view brought the software renderer down.
     constexpr float kLargeArea = 200 * 200;
     const Rect& region = command.region;
     return region == Rect{{}, command.picture->size()} && fullSize(command) && command.toFrame.axisAligned() &&
-           region.width * region.height >= kLargeArea;
+           region.width * region.height >= kLargeArea && (screen_->premultiplies() || unscaled(command));
 }
 
 bool Renderer::covers(Paint paint) { return paint.tint.a == 255 && !paint.additive; }

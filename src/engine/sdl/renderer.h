@@ -90,6 +90,8 @@ private:
     const std::vector<Piece>& piecesOf(std::size_t call, const DisplayList& list);
     /// Whether the picture is drawn from its own pixels rather than a smaller copy.
     bool fullSize(const Command& command) const;
+    /// Whether the picture falls on the pixels at its own size, mirrored or not.
+    bool unscaled(const Command& command) const;
     /// Whether the picture is drawn as its solid and blended boxes, the solid without blending where it `covers`.
     bool drawnBoxByBox(const Command& command) const;
     /// Whether what is drawn so hides what lies under its opaque pixels.

@@ -199,6 +199,19 @@ TEST_P(Drawing, LargePictureDrawnInPiecesHasNoSeamsOrLostParts) {
         }
     }
 
+    // Stretched a little either way, its boxes still meet: no sky shows through the ring.
+    for (const float scale : {1.06f, 1.13f, 0.91f}) {
+        picture->setScale(scale);
+        const Shot scaled = shot();
+        for (int y = 0; y < kStage.height; ++y) {
+            for (int x = 0; x < kStage.width; ++x) {
+                const float radius = length(Vec2(x + 0.5f, y + 0.5f) - kStage.centre()) / scale;
+                if (radius <= 42 || radius >= 118) continue;
+                ASSERT_THAT(scaled.at({x, y}), LooksLike(kRed)) << "scaled by " << scale << " at " << x << ", " << y;
+            }
+        }
+    }
+
     picture->setScale({0.937, -0.937});
     const Shot shrunk = shot();
     for (float radius = 41; radius < 109; ++radius) {
