@@ -18,9 +18,14 @@
 namespace cinema::sdl {
 namespace {
 
-/// From the top left: only then does the software renderer see an upright box, which it copies exactly and fast.
-std::array<Vec2, 4> cornersOf(const Rect& box) {
-    return {{{box.x, box.top()}, {box.x, box.y}, {box.right(), box.y}, {box.right(), box.top()}}};
+/// From the corner that falls top left on the pixels, and round by way of the bottom right: only so does the software
+/// renderer see an upright box, which it copies exactly and fast, mirrored or not. Two triangles that it does not see
+/// as a box it fills texel by texel, by sums that overflow once a triangle is large and then read far outside the
+/// picture.
+std::array<Vec2, 4> cornersOf(const Rect& box, const Affine& toPixels) {
+    const auto [left, right] = toPixels.xAxis.x > 0 ? std::pair{box.x, box.right()} : std::pair{box.right(), box.x};
+    const auto [top, bottom] = toPixels.yAxis.y < 0 ? std::pair{box.top(), box.y} : std::pair{box.y, box.top()};
+    return {{{left, top}, {left, bottom}, {right, bottom}, {right, top}}};
 }
 
 /// What is left of a convex polygon where `depth` is not negative.
@@ -363,8 +368,7 @@ bool Renderer::unscaled(const Command& command) const {
 bool Renderer::drawnBoxByBox(const Command& command) const {
     // Box by box pays only for a large picture, and leaves no cracks only while it is upright. A smaller copy blurs
     // the edges of the solid boxes, so it is drawn whole. The software renderer rounds each box that it stretches to
-    // whole pixels, which opens cracks between them, so there only a picture at its own size is cut up, mirrored or
-    // not: a large mirrored one drawn whole and cut by the view brought the software renderer down.
+    // whole pixels, which opens cracks between them, so there only a picture at its own size is cut up.
     constexpr float kLargeArea = 200 * 200;
     const Rect& region = command.region;
     return region == Rect{{}, command.picture->size()} && fullSize(command) && command.toFrame.axisAligned() &&
@@ -378,8 +382,8 @@ void Renderer::paintRegion(std::size_t call, const DisplayList& list) {
     const TexturedPicture& picture = *command.picture;
     const TexturedPicture::Level& level = picture.levelFor(scaleOf(command.toFrame), *screen_);
     const auto add = [&](const Rect& box, SDL_BlendMode blend) {
-        addPolygon({level.texture.get(), blend}, cornersOf(box), command.toFrame, level.toTexture,
-                   colourFor(command.paint));
+        addPolygon({level.texture.get(), blend}, cornersOf(box, frameToPixels_ * command.toFrame), command.toFrame,
+                   level.toTexture, colourFor(command.paint));
     };
     if (!drawnBoxByBox(command)) {
         const Rect shown = command.region.overlap(picture.coverage().bounds);

@@ -222,6 +222,43 @@ TEST_P(Drawing, LargePictureDrawnInPiecesHasNoSeamsOrLostParts) {
     }
 }
 
+TEST_P(Drawing, LargeMirroredPictureShowsWholeWhereverItLies) {
+    // Far larger than the frame, red on its left and green on its right, and so only one colour on either side of
+    // where it is put.
+    constexpr Size kLarge{1200, 900};
+    supplyPicture("sky.png", kStage, kBlue);
+    supplyPicture("large.png", kLarge, [](Vec2 at) { return at.x < kLarge.width / 2 ? kRed : kGreen; });
+    put("sky.png", kStage.centre());
+    Sprite* picture = put("large.png", {});
+    picture->setOpacity(178);
+    const Colour red{178, 0, 77};
+    const Colour green{0, 178, 77};
+
+    const struct {
+        const char* how;
+        Scale scale;
+    } mirrors[]{{"mirrored", {-1, 1}},
+                {"upside down", {1, -1}},
+                {"mirrored, scaled", {-1.06f, 1.06f}},
+                {"upside down, scaled", {0.91f, -0.91f}},
+                {"right round, scaled", {-1.13f, -1.13f}}};
+    for (const auto& [how, scale] : mirrors) {
+        for (const float middle : {100.f, 317.5f}) {
+            picture->setScale(scale);
+            picture->setPosition({middle, 150});
+            const bool turnedOver = scale.x < 0;
+            const Shot frame = shot();
+            for (int y = 0; y < kStage.height; y += 7) {
+                for (int x = 0; x < kStage.width; x += 7) {
+                    if (std::abs(x + 0.5f - middle) < 2) continue;
+                    ASSERT_THAT(frame.at({x, y}), LooksLike((x < middle) != turnedOver ? red : green))
+                        << how << " about " << middle << ", at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_P(Drawing, PictureStoredWithAPaletteLooksAsInFullColour) {
     const auto spots = [](Vec2 at) {
         const auto shade = static_cast<std::uint8_t>(static_cast<int>(at.x / 8) * 17 % 256);
