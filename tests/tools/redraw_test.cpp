@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "driver/scratch_folder.h"
+#include "engine/log.h"
 #include "engine/sdl/renderer.h"
 #include "players/jobs.h"
 
@@ -34,6 +35,8 @@ const Way kWays[]{
     // The frame's own size: most pictures are copied texel for pixel, and those drawn from a halved copy or scaled by
     // the game are stretched, which the software renderer does by whole texels.
     {"software", {1024, 768}, std::max(4, kSlowerDrawing)},
+    // The default window on a screen of 1920 x 1080, where every picture is stretched.
+    {"software", {1224, 918}, std::max(4, kSlowerDrawing)},
 };
 
 /// How many pixels differ, and where the first does.
@@ -107,8 +110,9 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, Redrawing, testing::Combine(testing::ValuesIn(everyJob()), testing::ValuesIn(kWays)),
                          [](const auto& info) {
-                             return std::string(std::get<JobPlayer>(info.param).name) + "_" +
-                                    std::get<Way>(info.param).renderer;
+                             const Way& way = std::get<Way>(info.param);
+                             return formatted("%s_%s_%gx%g", std::get<JobPlayer>(info.param).name, way.renderer,
+                                              way.window.width, way.window.height);
                          });
 
 TEST_P(Redrawing, ShowsWhatTheWholeFrameWould) {
