@@ -18,16 +18,6 @@
 namespace cinema::sdl {
 namespace {
 
-/// From the corner that falls top left on the pixels, and round by way of the bottom right: only so does the software
-/// renderer see an upright box, which it copies exactly and fast, mirrored or not. Two triangles that it does not see
-/// as a box it fills texel by texel, by sums that overflow once a triangle is large and then read far outside the
-/// picture.
-std::array<Vec2, 4> cornersOf(const Rect& box, const Affine& toPixels) {
-    const auto [left, right] = toPixels.xAxis.x > 0 ? std::pair{box.x, box.right()} : std::pair{box.right(), box.x};
-    const auto [top, bottom] = toPixels.yAxis.y < 0 ? std::pair{box.top(), box.y} : std::pair{box.y, box.top()};
-    return {{{left, top}, {left, bottom}, {right, bottom}, {right, top}}};
-}
-
 /// What is left of a convex polygon where `depth` is not negative.
 std::vector<Vec2> keepInside(const std::vector<Vec2>& polygon, auto depth) {
     std::vector<Vec2> kept;
@@ -225,49 +215,6 @@ bool Renderer::keepsLastFrame(Size output) {
     return std::exchange(lastIsShown_, keeps) && keeps && sameSize;
 }
 
-bool Renderer::cutKeepsSamples(const Command& command) const {
-    // A fill has nothing to sample. Turned, or of a single texel, a picture is drawn as triangles, which the software
-    // renderer samples pixel by pixel.
-    if (command.kind == Command::Kind::Fill || !command.toFrame.axisAligned() ||
-        isOneTexel(command.picture->texture())) {
-        return true;
-    }
-    // Copied texel for pixel, and not mirrored, a cut leaves the rest where it was.
-    const Affine toPixels = frameToPixels_ * command.toFrame;
-    return fullSize(command) && unscaled(command) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0;
-}
-
-std::vector<SDL_Rect> Renderer::uncut(const DisplayList& list, std::vector<SDL_Rect> boxes) const {
-    // GL samples each pixel where it lies.
-    if (screen_->premultiplies() || boxes.empty()) return boxes;
-    const std::span<const Command> commands = list.commands();
-    std::vector<std::size_t> cutMoves;
-    for (std::size_t call = 0; call < commands.size(); ++call) {
-        if (!cutKeepsSamples(commands[call])) cutMoves.push_back(call);
-    }
-    for (SDL_Rect& box : boxes) {
-        for (bool grown = true; grown;) {
-            grown = false;
-            for (const std::size_t call : cutMoves) {
-                const SDL_Rect& reaches = commands[call].box;
-                const SDL_Rect reached = overlapOf(reaches, box);
-                if (SDL_RectEmpty(&reached) || contains(box, reaches) || list.hidden(call, reached)) continue;
-                SDL_UnionRect(&box, &reaches, &box);
-                grown = true;
-            }
-        }
-    }
-    // Grown, boxes come to hold others, often the whole view each.
-    std::vector<SDL_Rect> kept;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const auto holds = [&](std::size_t other) {
-            return other != i && contains(boxes[other], boxes[i]) && (!contains(boxes[i], boxes[other]) || other < i);
-        };
-        if (std::ranges::none_of(std::views::iota(std::size_t{0}, boxes.size()), holds)) kept.push_back(boxes[i]);
-    }
-    return kept;
-}
-
 void Renderer::paint(const DisplayList& list, std::span<const SDL_Rect> boxes, bool bars) {
     SDL_Renderer* renderer = screen_->renderer();
     frameToPixels_ = list.toPixels();
@@ -346,9 +293,8 @@ void Renderer::drawRegion(const Picture& picture, const Rect& region, const Affi
     if (drawnBoxByBox(command) && covers(paint))
         recording_->setCovers(command, pixelsOfEach(coverage.opaque, pixelsWithin));
     // Moved over a view that it covers, a picture of one colour but for its detail changes only around the detail.
-    // The software renderer rounds each box of a picture to whole pixels, so there its seams move with it.
     const bool whole = region == Rect{{}, picture.size()};
-    if (coverage.rim && screen_->premultiplies() && whole && fullSize(command) && toFrame.axisAligned() &&
+    if (coverage.rim && cutsExactly() && whole && fullSize(command) && toFrame.axisAligned() &&
         contains(pixelsWithin(toPixels.apply(coverage.bounds)), recording_->view())) {
         recording_->setDetail(command, *coverage.rim, pixelsOfEach(coverage.detail, pixelsAround),
                               pixelsOfEach(coverage.clear, pixelsWithin));
@@ -367,12 +313,11 @@ bool Renderer::unscaled(const Command& command) const {
 
 bool Renderer::drawnBoxByBox(const Command& command) const {
     // Box by box pays only for a large picture, and leaves no cracks only while it is upright. A smaller copy blurs
-    // the edges of the solid boxes, so it is drawn whole. The software renderer rounds each box that it stretches to
-    // whole pixels, which opens cracks between them, so there only a picture at its own size is cut up.
+    // the edges of the solid boxes, so it is drawn whole.
     constexpr float kLargeArea = 200 * 200;
     const Rect& region = command.region;
     return region == Rect{{}, command.picture->size()} && fullSize(command) && command.toFrame.axisAligned() &&
-           region.width * region.height >= kLargeArea && (screen_->premultiplies() || unscaled(command));
+           region.width * region.height >= kLargeArea && boxesMeet(command);
 }
 
 bool Renderer::covers(Paint paint) { return paint.tint.a == 255 && !paint.additive; }
@@ -406,8 +351,7 @@ const std::vector<Renderer::Piece>& Renderer::piecesOf(std::size_t call, const D
     const auto cut = [&](const Rect& box, SDL_BlendMode blend) {
         const SDL_Rect pixels = overlapOf(pixelsAround(toPixels.apply(box)), list.view());
         if (box.empty() || SDL_RectEmpty(&pixels)) return;
-        // The software renderer rounds each piece to whole texels, which would move the picture where it is cut.
-        if (!screen_->premultiplies()) return pieces.push_back({box, pixels, blend});
+        if (!cutsExactly()) return pieces.push_back({box, pixels, blend});
         // Cut along the edges of whole pixels, the pieces fill just the pixels that the box would.
         for (const SDL_Rect& part : list.shownParts(call, pixels)) {
             pieces.push_back(
@@ -473,10 +417,7 @@ void Renderer::addPolygon(Brush brush, std::span<const Vec2> corners, const Affi
         const Vec2 texel = toTexture.apply(corner);
         return SDL_Vertex{{at.x, at.y}, colour, {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}};
     };
-    // The software renderer copies any two triangles that make an upright box as if their picture were upright too,
-    // and a copy cut short by the clip takes as much less of the texture, which leaves nothing of a single texel. A
-    // third triangle between them, of no size, keeps it from noticing.
-    const bool keepApart = !screen_->premultiplies() && (!toFrame.axisAligned() || isOneTexel(brush.texture));
+    const bool keepApart = asTriangles(brush.texture, toFrame);
     for (std::size_t i = 2; i < corners.size(); ++i) {
         if (keepApart) triangles_.insert(triangles_.end(), 3, vertex(corners[0]));
         triangles_.insert(triangles_.end(), {vertex(corners[0]), vertex(corners[i - 1]), vertex(corners[i])});
@@ -500,6 +441,58 @@ void Renderer::flush() {
     }
     SDL_RenderGeometry(renderer, brush_.texture, triangles_.data(), static_cast<int>(triangles_.size()), nullptr, 0);
     triangles_.clear();
+}
+
+// What the software renderer needs apart from GL; the rules are listed where they are declared.
+
+std::array<Vec2, 4> Renderer::cornersOf(const Rect& box, const Affine& toPixels) {
+    const auto [left, right] = toPixels.xAxis.x > 0 ? std::pair{box.x, box.right()} : std::pair{box.right(), box.x};
+    const auto [top, bottom] = toPixels.yAxis.y < 0 ? std::pair{box.top(), box.y} : std::pair{box.y, box.top()};
+    return {{{left, top}, {left, bottom}, {right, bottom}, {right, top}}};
+}
+
+bool Renderer::asTriangles(SDL_Texture* texture, const Affine& toFrame) const {
+    // A single texel would be copied as a box cut short by the clip, which takes as much less of the texture and so
+    // leaves nothing of it.
+    return software() && (!toFrame.axisAligned() || isOneTexel(texture));
+}
+
+bool Renderer::cutKeepsSamples(const Command& command) const {
+    // A fill has nothing to sample, and triangles are sampled pixel by pixel.
+    if (command.kind == Command::Kind::Fill || asTriangles(command.picture->texture(), command.toFrame)) return true;
+    // Copied texel for pixel, and not mirrored, a cut leaves the rest where it was.
+    const Affine toPixels = frameToPixels_ * command.toFrame;
+    return fullSize(command) && unscaled(command) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0;
+}
+
+std::vector<SDL_Rect> Renderer::uncut(const DisplayList& list, std::vector<SDL_Rect> boxes) const {
+    if (!software() || boxes.empty()) return boxes;
+    const std::span<const Command> commands = list.commands();
+    std::vector<std::size_t> cutMoves;
+    for (std::size_t call = 0; call < commands.size(); ++call) {
+        if (!cutKeepsSamples(commands[call])) cutMoves.push_back(call);
+    }
+    for (SDL_Rect& box : boxes) {
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const std::size_t call : cutMoves) {
+                const SDL_Rect& reaches = commands[call].box;
+                const SDL_Rect reached = overlapOf(reaches, box);
+                if (SDL_RectEmpty(&reached) || contains(box, reaches) || list.hidden(call, reached)) continue;
+                SDL_UnionRect(&box, &reaches, &box);
+                grown = true;
+            }
+        }
+    }
+    // Grown, boxes come to hold others, often the whole view each.
+    std::vector<SDL_Rect> kept;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const auto holds = [&](std::size_t other) {
+            return other != i && contains(boxes[other], boxes[i]) && (!contains(boxes[i], boxes[other]) || other < i);
+        };
+        if (std::ranges::none_of(std::views::iota(std::size_t{0}, boxes.size()), holds)) kept.push_back(boxes[i]);
+    }
+    return kept;
 }
 
 }  // namespace cinema::sdl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -62,18 +63,40 @@ private:
         bool operator==(const Brush&) const = default;
     };
 
+    // SDL's software renderer draws some of what it is handed otherwise than GL does. The renderer works round that
+    // here, and nowhere else:
+    // - Two triangles that make an upright box, and meet along its diagonal from the top left, it copies as a
+    //   picture, mirrored or not. Any other triangle it fills texel by texel, by sums that overflow once a triangle
+    //   is large and then read far outside the picture. So an upright box is handed over from the corner that falls
+    //   top left on the pixels, and only a turned picture, none of which is drawn large, or one of a single texel,
+    //   whose sums stay at nought, goes as triangles, kept apart so that two of them are never taken for a box.
+    // - A copy that the clip cuts short it stretches anew from the texels at the clip's edge, so that the samples
+    //   move: a box that would cut a scaled copy grows until it holds it whole.
+    // - It rounds each copy that it stretches to whole pixels: boxes of one picture stretched apart leave cracks, and
+    //   cut again along the tiles, they move.
+    bool software() const { return !screen_->premultiplies(); }
+    /// From the corner that falls top left on the pixels, and round by way of the bottom right.
+    static std::array<Vec2, 4> cornersOf(const Rect& box, const Affine& toPixels);
+    /// Whether the software renderer is to fill the picture's triangles as triangles, which are then kept apart by
+    /// one of no size between each two.
+    bool asTriangles(SDL_Texture* texture, const Affine& toFrame) const;
+    /// Whether the call draws the same pixels wherever a box cuts it.
+    bool cutKeepsSamples(const Command& command) const;
+    /// The boxes, each grown until it cuts none of the calls whose samples a cut would move, less any that lie in
+    /// another. On GL, the boxes as they are.
+    std::vector<SDL_Rect> uncut(const DisplayList& list, std::vector<SDL_Rect> boxes) const;
+    /// Whether the picture's boxes, drawn apart, meet as it would drawn whole: on the software renderer, only at its
+    /// own size.
+    bool boxesMeet(const Command& command) const { return !software() || unscaled(command); }
+    /// Whether a picture's box may be cut along the tiles' edges, or its detail moved over its rim, without moving it.
+    bool cutsExactly() const { return !software(); }
+
     Screen& screen(Size sizeIfNew);
     /// Of the output that is drawn on now.
     void record(DisplayList& list, Size frame, const Drawing& drawing);
     /// Whether what is drawn on, the window or a frame kept aside, shows the last frame, and so can be drawn on where
     /// the next differs. Makes a frame to keep where the window forgets, and from then on expects the next frame.
     bool keepsLastFrame(Size output);
-    /// Whether the call draws the same pixels wherever a box cuts it on the software renderer, which copies a picture
-    /// that it scales from the texels that it finds at the edge of the clip, so that cut elsewhere its samples move.
-    bool cutKeepsSamples(const Command& command) const;
-    /// The boxes, each grown until it cuts none of the calls whose samples a cut would move, less any that lie in
-    /// another.
-    std::vector<SDL_Rect> uncut(const DisplayList& list, std::vector<SDL_Rect> boxes) const;
     /// Draws the list where it reaches the boxes, and the bars too if asked.
     void paint(const DisplayList& list, std::span<const SDL_Rect> boxes, bool bars);
     /// A picture drawn box by box is drawn only where later calls leave it to show.
