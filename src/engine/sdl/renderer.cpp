@@ -57,6 +57,11 @@ Rect cutTo(const Rect& box, const SDL_Rect& part, const Affine& toPixels) {
                                      {std::max(one.x, other.x), std::max(one.y, other.y)}));
 }
 
+/// Whether a picture so placed falls on the pixels at its own size, mirrored or not.
+bool atOwnSize(const Affine& toPixels) {
+    return toPixels.axisAligned() && std::abs(toPixels.xAxis.x) == 1 && std::abs(toPixels.yAxis.y) == 1;
+}
+
 bool isOneTexel(SDL_Texture* texture) {
     int width = 0;
     int height = 0;
@@ -306,10 +311,7 @@ bool Renderer::fullSize(const Command& command) const {
     return picture.levelFor(scaleOf(command.toFrame), *screen_).texture.get() == picture.texture();
 }
 
-bool Renderer::unscaled(const Command& command) const {
-    const Affine toPixels = frameToPixels_ * command.toFrame;
-    return toPixels.axisAligned() && std::abs(toPixels.xAxis.x) == 1 && std::abs(toPixels.yAxis.y) == 1;
-}
+bool Renderer::unscaled(const Command& command) const { return atOwnSize(frameToPixels_ * command.toFrame); }
 
 bool Renderer::drawnBoxByBox(const Command& command) const {
     // Box by box pays only for a large picture, and leaves no cracks only while it is upright. A smaller copy blurs
@@ -411,7 +413,7 @@ void Renderer::addPolygon(Brush brush, std::span<const Vec2> corners, const Affi
                           SDL_Color colour) {
     if (brush != brush_) flush();
     brush_ = brush;
-    const Affine toPixels = frameToPixels_ * toFrame;
+    const Affine toPixels = placed(frameToPixels_ * toFrame, brush.texture);
     const auto vertex = [&](Vec2 corner) {
         const Vec2 at = toPixels.apply(corner);
         const Vec2 texel = toTexture.apply(corner);
@@ -449,6 +451,13 @@ std::array<Vec2, 4> Renderer::cornersOf(const Rect& box, const Affine& toPixels)
     const auto [left, right] = toPixels.xAxis.x > 0 ? std::pair{box.x, box.right()} : std::pair{box.right(), box.x};
     const auto [top, bottom] = toPixels.yAxis.y < 0 ? std::pair{box.top(), box.y} : std::pair{box.y, box.top()};
     return {{{left, top}, {left, bottom}, {right, bottom}, {right, top}}};
+}
+
+Affine Renderer::placed(Affine toPixels, SDL_Texture* texture) const {
+    // Moved down onto the whole pixel where its copy would start anyway, its corners lie exactly its size apart.
+    if (software() && texture && atOwnSize(toPixels))
+        toPixels.origin = {std::floor(toPixels.origin.x), std::floor(toPixels.origin.y)};
+    return toPixels;
 }
 
 bool Renderer::asTriangles(SDL_Texture* texture, const Affine& toFrame) const {

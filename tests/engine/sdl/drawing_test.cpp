@@ -822,6 +822,24 @@ TEST_P(DrawingChanges, APictureDrawnScaledShowsWhatTheWholeFrameWouldWhereABoxCu
     }
 }
 
+TEST_P(DrawingChanges, APictureAtItsOwnSizeOffWholePixelsShowsWhatTheWholeFrameWouldWhereABoxCutsIt) {
+    // A texel's squares, so that a sample taken a texel over shows.
+    supplyPicture("squares.png", {150, 100},
+                  [](Vec2 at) { return (static_cast<int>(at.x) + static_cast<int>(at.y)) % 2 ? kRed : kBlue; });
+    Sprite* picture = put("squares.png", kStage.centre());
+    Sprite* square = putSquare(kGreen, {60, 60}, 1);
+    // Off whole pixels by a fraction, at places where in floats it comes out a hair narrower than it is.
+    for (const Vec2 place : {Vec2{190.3f, 150.25f}, Vec2{205.6667f, 160}, Vec2{200.8f, 139.5f}}) {
+        picture->setPosition(place);
+        presentAndCompare("put at " + testing::PrintToString(place));
+        for (const Vec2 over : {Vec2{-30, 20}, Vec2{35, -25}}) {
+            square->setPosition(place + over);
+            const std::string what = testing::PrintToString(over) + " over it at " + testing::PrintToString(place);
+            EXPECT_THAT(presentAndCompare(what), testing::Not(testing::IsEmpty())) << what;
+        }
+    }
+}
+
 TEST_P(DrawingChanges, ManyChangesApartRedrawOnlyAroundEachUpToAFewBoxes) {
     supplyPicture("sky.png", kStage, [](Vec2 at) { return Colour{0, static_cast<std::uint8_t>(at.x / 2), 200}; });
     put("sky.png", kStage.centre());
