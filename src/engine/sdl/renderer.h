@@ -66,21 +66,21 @@ private:
     // SDL's software renderer draws some of what it is handed otherwise than GL does. The renderer works round that
     // here, and nowhere else:
     // - Two triangles that make an upright box, and meet along its diagonal from the top left, it copies as a
-    //   picture, mirrored or not. Any other triangle it fills texel by texel, by sums that overflow once a triangle
-    //   is large and then read far outside the picture. So an upright box is handed over from the corner that falls
-    //   top left on the pixels, and only a turned picture, none of which is drawn large, or one of a single texel,
-    //   whose sums stay at nought, goes as triangles, kept apart so that two of them are never taken for a box.
+    //   picture, mirrored or not. Any other triangle it fills pixel by pixel, by sums that overflow once a triangle
+    //   is large, and then reads far outside the picture. So an upright box is handed over from the corner that falls
+    //   top left on the pixels, and only a turned picture, none of which the game draws large, or one of a single
+    //   texel, whose sums stay at nought, goes as triangles, kept apart so that two of them are never taken for a box.
     // - It cuts the fraction off a copy's corner and, apart from that, off its width, so that a picture at its own
-    //   size off whole pixels can come out a pixel narrower, and be stretched. So such a picture is put on whole
-    //   pixels.
+    //   size off whole pixels can come out a pixel narrower, stretched. So such a picture is put on whole pixels.
     // - A copy that the clip cuts short it stretches anew from the texels at the clip's edge, so that the samples
     //   move: a box that would cut a scaled copy grows until it holds it whole.
-    // - It rounds each copy that it stretches to whole pixels: boxes of one picture stretched apart leave cracks, and
-    //   cut again along the tiles, they move.
+    // - It rounds each copy that it stretches to whole pixels, so that boxes of one picture stretched apart leave
+    //   cracks, and cut again along the tiles they move. So a large picture is drawn as its boxes only at its own
+    //   size, and no box of one is cut along the tiles, nor its detail moved apart from its rim.
     bool software() const { return !screen_->premultiplies(); }
     /// From the corner that falls top left on the pixels, and round by way of the bottom right.
     static std::array<Vec2, 4> cornersOf(const Rect& box, const Affine& toPixels);
-    /// Where a picture so placed is handed over.
+    /// Where a picture so placed on the pixels is handed over.
     Affine placed(Affine toPixels, SDL_Texture* texture) const;
     /// Whether the software renderer is to fill the picture's triangles as triangles, which are then kept apart by
     /// one of no size between each two.
