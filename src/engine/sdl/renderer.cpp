@@ -328,9 +328,10 @@ void Renderer::paintRegion(std::size_t call, const DisplayList& list) {
     const Command& command = list.commands()[call];
     const TexturedPicture& picture = *command.picture;
     const TexturedPicture::Level& level = picture.levelFor(scaleOf(command.toFrame), *screen_);
+    const Affine toPixels = frameToPixels_ * command.toFrame;
     const auto add = [&](const Rect& box, SDL_BlendMode blend) {
-        addPolygon({level.texture.get(), blend}, cornersOf(box, frameToPixels_ * command.toFrame), command.toFrame,
-                   level.toTexture, colourFor(command.paint));
+        addPolygon({level.texture.get(), blend}, cornersOf(box, toPixels), command.toFrame, level.toTexture,
+                   colourFor(command.paint));
     };
     if (!drawnBoxByBox(command)) {
         const Rect shown = command.region.overlap(picture.coverage().bounds);
