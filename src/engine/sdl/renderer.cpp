@@ -472,7 +472,7 @@ bool Renderer::cutKeepsSamples(const Command& command) const {
     if (command.kind == Command::Kind::Fill || asTriangles(command.picture->texture(), command.toFrame)) return true;
     // Copied texel for pixel, and not mirrored, a cut leaves the rest where it was.
     const Affine toPixels = frameToPixels_ * command.toFrame;
-    return fullSize(command) && unscaled(command) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0;
+    return fullSize(command) && atOwnSize(toPixels) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0;
 }
 
 std::vector<SDL_Rect> Renderer::uncut(const DisplayList& list, std::vector<SDL_Rect> boxes) const {
